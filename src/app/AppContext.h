@@ -1,0 +1,12 @@
+// The context of the running app: the real run loop, the settings file under the XDG config folder,
+// the desktop keyring and the desktop's folders.
+#pragma once
+
+#include "platform/foundation/Context.h"
+#include "platform/runloop/EventLoop.h"
+
+class AppContext : public platform::Context {
+public:
+    AppContext();
+    platform::EventLoop& loop;
+};

@@ -1,0 +1,39 @@
+// Wires the real backends and runs the application until it is asked to quit (SIGINT, SIGTERM).
+#include "app/AppContext.h"
+#include "platform/foundation/Log.h"
+
+#include <csignal>
+#include <sys/signalfd.h>
+#include <unistd.h>
+
+namespace {
+
+// Signals arrive as readable data on a descriptor the loop watches, so quitting happens on the main
+// thread like everything else.
+int blockQuitSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    sigprocmask(SIG_BLOCK, &signals, nullptr);
+    return signalfd(-1, &signals, SFD_CLOEXEC | SFD_NONBLOCK);
+}
+
+} // namespace
+
+int main() {
+    const int quitSignals = blockQuitSignals();
+    AppContext context;
+    context.loop.watch(quitSignals, [&] {
+        signalfd_siginfo info{};
+        while (read(quitSignals, &info, sizeof info) == sizeof info) {
+        }
+        platform::Log::write("quit requested");
+        context.loop.quit();
+    });
+    platform::Log::write("started");
+    context.loop.run();
+    context.dropShared();
+    close(quitSignals);
+    return 0;
+}

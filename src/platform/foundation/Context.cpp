@@ -1,0 +1,53 @@
+#include "platform/foundation/Context.h"
+
+#include <atomic>
+
+namespace platform {
+
+namespace {
+std::atomic<Context*> currentContext{nullptr};
+}
+
+Context::Context() = default;
+
+Context::~Context() {
+    dropShared();
+    if (installed_) currentContext.store(previous_);
+}
+
+Context& Context::current() {
+    Context* c = currentContext.load();
+    if (!c) throw std::logic_error("no platform context installed");
+    return *c;
+}
+
+bool Context::hasCurrent() {
+    return currentContext.load() != nullptr;
+}
+
+void Context::install() {
+    previous_ = currentContext.exchange(this);
+    installed_ = true;
+}
+
+void Context::dropShared() {
+    // Destroy outside the lock's bookkeeping: a destructor may still look another shared instance up.
+    for (;;) {
+        Shared last;
+        {
+            std::lock_guard lock(sharedMutex_);
+            if (shared_.empty()) break;
+            last = std::move(shared_.back());
+            shared_.pop_back();
+            for (auto it = sharedIndex_.begin(); it != sharedIndex_.end(); ++it) {
+                if (it->second == shared_.size()) {
+                    sharedIndex_.erase(it);
+                    break;
+                }
+            }
+        }
+        last.owner.reset();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,117 @@
+// The installed platform services (run loop, settings, credentials, paths, configuration and the ports
+// later facilities add) and the process's shared instances. The app installs real backends; a test
+// installs fakes and drops every shared instance when it ends, so each test starts from a clean install.
+#pragma once
+
+#include "platform/foundation/Config.h"
+#include "platform/foundation/CredentialStore.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/Paths.h"
+#include "platform/foundation/UserDefaults.h"
+#include "platform/runloop/RunLoop.h"
+
+#include <cassert>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class Context {
+public:
+    virtual ~Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+
+    // The installed context; there is always one while the app or a test runs.
+    static Context& current();
+    static bool hasCurrent();
+
+    RunLoop& runLoop() { return service<RunLoop>(); }
+    NotificationCenter& notificationCenter() { return service<NotificationCenter>(); }
+    UserDefaults& userDefaults() { return service<UserDefaults>(); }
+    CredentialStore& credentialStore() { return service<CredentialStore>(); }
+    Paths& paths() { return service<Paths>(); }
+    Config& config() { return service<Config>(); }
+
+    // A platform port by its interface type.
+    template <class T> T& service() {
+        std::lock_guard lock(mutex_);
+        auto it = services_.find(typeid(T));
+        if (it == services_.end())
+            throw std::logic_error(std::string("platform service not installed: ") + typeid(T).name());
+        return *static_cast<T*>(it->second.get());
+    }
+    template <class T> bool hasService() {
+        std::lock_guard lock(mutex_);
+        return services_.count(typeid(T)) != 0;
+    }
+    // Installs (or replaces) the port T with an object of T or a type derived from it.
+    template <class T, class Impl> Impl& setService(std::unique_ptr<Impl> impl) {
+        static_assert(std::is_base_of_v<T, Impl>);
+        Impl& ref = *impl;
+        std::shared_ptr<T> owned(std::move(impl));
+        std::lock_guard lock(mutex_);
+        services_[typeid(T)] = std::shared_ptr<void>(owned, static_cast<T*>(owned.get()));
+        return ref;
+    }
+
+    // The shared instance of T, created with T's default constructor on first use.
+    template <class T> T& shared() {
+        std::lock_guard lock(sharedMutex_);
+        if (auto it = sharedIndex_.find(typeid(T)); it != sharedIndex_.end())
+            return *static_cast<T*>(shared_[it->second].pointer);
+        // T's constructor may reach other shared instances; the index is only touched after it returns.
+        auto object = std::make_shared<T>();
+        return adopt<T>(std::move(object));
+    }
+    // Puts a double (an object of T or of a type derived from T) in place of T's shared instance.
+    template <class T, class Impl> Impl& setShared(std::unique_ptr<Impl> impl) {
+        static_assert(std::is_base_of_v<T, Impl>);
+        Impl& ref = *impl;
+        std::lock_guard lock(sharedMutex_);
+        std::shared_ptr<T> object(std::move(impl));
+        if (auto it = sharedIndex_.find(typeid(T)); it != sharedIndex_.end()) {
+            shared_[it->second] = Shared{object, object.get()};
+            return ref;
+        }
+        adopt<T>(std::move(object));
+        return ref;
+    }
+    template <class T> bool hasShared() {
+        std::lock_guard lock(sharedMutex_);
+        return sharedIndex_.count(typeid(T)) != 0;
+    }
+    // Drops every shared instance, newest first, as if the process ended (services stay installed).
+    void dropShared();
+
+protected:
+    Context();
+    // Makes this context the current one; the previous one comes back when this one is destroyed.
+    void install();
+
+private:
+    struct Shared {
+        std::shared_ptr<void> owner;
+        void* pointer;
+    };
+    template <class T> T& adopt(std::shared_ptr<T> object) {
+        T* raw = object.get();
+        sharedIndex_[typeid(T)] = shared_.size();
+        shared_.push_back(Shared{std::shared_ptr<void>(object), raw});
+        return *raw;
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    std::recursive_mutex sharedMutex_;
+    std::vector<Shared> shared_;
+    std::unordered_map<std::type_index, std::size_t> sharedIndex_;
+    Context* previous_ = nullptr;
+    bool installed_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,42 @@
+// Where the app's files live: the user's Documents folder (logs, database, screenshots), caches, the
+// settings folder, the temporary folder and the read-only resources shipped beside the program. Every
+// root is injectable, so tests run in folders of their own.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct PathRoots {
+    std::string home;
+    std::string documents;
+    std::string caches;
+    std::string config;
+    std::string temporary;
+    std::string resources;
+};
+
+class Paths {
+public:
+    explicit Paths(PathRoots roots) : roots_(std::move(roots)) {}
+
+    // The desktop's folders for `application`: Documents from the XDG user-dirs file (else ~/Documents),
+    // $XDG_CACHE_HOME and $XDG_CONFIG_HOME (else ~/.cache and ~/.config) with a folder of the
+    // application's own, and the resources folder found beside the executable.
+    static PathRoots desktopRoots(const std::string& application);
+
+    const std::string& home() const { return roots_.home; }
+    const std::string& documents() const { return roots_.documents; }
+    const std::string& caches() const { return roots_.caches; }
+    const std::string& config() const { return roots_.config; }
+    const std::string& temporary() const { return roots_.temporary; }
+    const std::string& resources() const { return roots_.resources; }
+
+    // The path of a shipped resource, such as "config/deployment.json".
+    std::string resource(const std::string& relative) const { return roots_.resources + "/" + relative; }
+
+private:
+    PathRoots roots_;
+};
+
+} // namespace platform

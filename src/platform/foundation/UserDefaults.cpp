@@ -1,0 +1,97 @@
+#include "platform/foundation/UserDefaults.h"
+
+#include "platform/foundation/TextNumber.h"
+
+#include <cmath>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+std::int64_t saturatingInteger(double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+    if (value <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(value);
+}
+
+} // namespace
+
+UserDefaults::UserDefaults(nlohmann::json initial) {
+    if (initial.is_object()) values_ = std::move(initial);
+}
+
+std::optional<nlohmann::json> UserDefaults::objectForKey(const std::string& key) const {
+    std::lock_guard lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return *it;
+}
+
+bool UserDefaults::boolForKey(const std::string& key) const {
+    auto v = objectForKey(key);
+    if (!v) return false;
+    if (v->is_boolean()) return v->get<bool>();
+    if (v->is_number_integer()) return v->get<std::int64_t>() != 0;
+    if (v->is_number_unsigned()) return v->get<std::uint64_t>() != 0;
+    if (v->is_number_float()) return v->get<double>() != 0.0;
+    if (v->is_string()) return boolValue(v->get_ref<const std::string&>());
+    return false;
+}
+
+std::int64_t UserDefaults::integerForKey(const std::string& key) const {
+    auto v = objectForKey(key);
+    if (!v) return 0;
+    if (v->is_boolean()) return v->get<bool>() ? 1 : 0;
+    if (v->is_number_integer()) return v->get<std::int64_t>();
+    if (v->is_number_unsigned()) {
+        const auto u = v->get<std::uint64_t>();
+        return u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                   ? std::numeric_limits<std::int64_t>::max()
+                   : static_cast<std::int64_t>(u);
+    }
+    if (v->is_number_float()) return saturatingInteger(v->get<double>());
+    if (v->is_string()) return integerValue(v->get_ref<const std::string&>());
+    return 0;
+}
+
+double UserDefaults::doubleForKey(const std::string& key) const {
+    auto v = objectForKey(key);
+    if (!v) return 0.0;
+    if (v->is_boolean()) return v->get<bool>() ? 1.0 : 0.0;
+    if (v->is_number()) return v->get<double>();
+    if (v->is_string()) return doubleValue(v->get_ref<const std::string&>());
+    return 0.0;
+}
+
+std::optional<std::string> UserDefaults::stringForKey(const std::string& key) const {
+    auto v = objectForKey(key);
+    if (!v) return std::nullopt;
+    if (v->is_string()) return v->get<std::string>();
+    if (v->is_boolean()) return std::string(v->get<bool>() ? "1" : "0");
+    if (v->is_number()) return v->dump();
+    return std::nullopt;
+}
+
+void UserDefaults::setObject(const std::string& key, nlohmann::json value) {
+    {
+        std::lock_guard lock(mutex_);
+        if (value.is_null())
+            values_.erase(key);
+        else
+            values_[key] = std::move(value);
+    }
+    didSet(key);
+}
+
+bool UserDefaults::synchronize() {
+    return persist(snapshot());
+}
+
+nlohmann::json UserDefaults::snapshot() const {
+    std::lock_guard lock(mutex_);
+    return values_;
+}
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#include "support/TestContext.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+
+std::string makeTemporaryRoot() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "sorvane-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create a temporary folder for the test");
+    return pattern;
+}
+
+PathRoots testRoots(const std::string& root) {
+    PathRoots roots{root + "/home", root + "/home/Documents", root + "/cache", root + "/config",
+                    root + "/tmp",  SORVANE_RESOURCES_DIR};
+    for (const auto* dir : {&roots.home, &roots.documents, &roots.caches, &roots.config, &roots.temporary})
+        std::filesystem::create_directories(*dir);
+    return roots;
+}
+
+} // namespace
+
+TestContext::TestContext(nlohmann::json initialDefaults)
+    : loop(setService<RunLoop>(std::make_unique<ManualRunLoop>())),
+      defaults(setService<UserDefaults>(std::make_unique<MemoryUserDefaults>(std::move(initialDefaults)))),
+      credentials(setService<CredentialStore>(std::make_unique<MemoryCredentialStore>())),
+      root_(makeTemporaryRoot()) {
+    setService<NotificationCenter>(std::make_unique<NotificationCenter>());
+    setService<Paths>(std::make_unique<Paths>(testRoots(root_)));
+    setService<Config>(std::make_unique<Config>(Config::load(paths().resource("config/deployment.json"))));
+    install();
+}
+
+TestContext::~TestContext() {
+    dropShared();
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+void TestContext::relaunch() {
+    dropShared();
+}
+
+} // namespace platform
