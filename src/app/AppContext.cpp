@@ -2,6 +2,7 @@
 
 #include "platform/foundation/FileUserDefaults.h"
 #include "platform/foundation/linux/SecretCredentialStore.h"
+#include "platform/hid/linux/LinuxHIDManager.h"
 
 namespace {
 constexpr const char* kApplication = "sorvane";
@@ -16,5 +17,6 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<p
     setService<platform::CredentialStore>(std::make_unique<platform::SecretCredentialStore>(kApplication));
     setService<platform::Config>(
         std::make_unique<platform::Config>(platform::Config::load(paths.resource("config/deployment.json"))));
+    setService<platform::HIDManager>(std::make_unique<platform::LinuxHIDManager>(loop));
     install();
 }
