@@ -18,6 +18,10 @@ struct Row {
     std::vector<std::string> notifications;
 };
 
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << std::hex << row.vid << ":" << row.pid;
+}
+
 const std::vector<std::string> kInsert = {"kUSBInsertNotification"};
 const std::vector<std::string> kEarly = {"kUSBInsertNotification", "HadUSBInfoNotification",
                                          "kUSBInsertNotification"};
