@@ -42,7 +42,8 @@ const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-// EVP_EncodeBlock counts in int; whole multiples of three bytes at a time keep any size in range.
+// libcrypto's base64 blocks count in int, so large texts go through in pieces; a piece is a multiple of
+// three bytes and of four letters, so the pieces join without padding in between.
 constexpr std::size_t base64Chunk = std::size_t{3} << 28;
 
 std::string base64(std::string_view bytes) {
