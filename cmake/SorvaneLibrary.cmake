@@ -3,9 +3,16 @@
 function(sorvane_library name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${SORVANE_SOURCE_ROOT}/src/${dir}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${SORVANE_SOURCE_ROOT}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    # A folder of headers only (records without behaviour yet).
+    add_library(${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${name} ${scope} ${SORVANE_SOURCE_ROOT}/src)
+  target_link_libraries(${name} ${scope} ${ARG_DEPS})
 endfunction()
 
 # One test binary per test folder, each a single CTest entry; tests/support is linked into all of them.

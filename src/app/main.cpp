@@ -1,5 +1,6 @@
 // Wires the real backends and runs the application until it is asked to quit (SIGINT, SIGTERM).
 #include "app/AppContext.h"
+#include "core/SVUserInfoData.h"
 #include "platform/foundation/Log.h"
 
 #include <csignal>
@@ -31,6 +32,7 @@ int main() {
         platform::Log::write("quit requested");
         context.loop.quit();
     });
+    SVUserInfoData::sharedInstance();
     platform::Log::write("started");
     context.loop.run();
     context.dropShared();
