@@ -125,6 +125,8 @@ void X11Connection::dispatchPending() {
         XEvent event;
         XNextEvent(display_, &event);
         if (event.type == MappingNotify) XRefreshKeyboardMapping(&event.xmapping);
+        // Extension events carry their data apart; it is fetched once for every listener.
+        const bool cookie = XGetEventData(display_, &event.xcookie);
         std::vector<ListenerId> ids;
         for (const auto& [id, listener] : listeners_)
             ids.push_back(id);
@@ -135,6 +137,7 @@ void X11Connection::dispatchPending() {
             auto listener = it->second;
             listener(event);
         }
+        if (cookie) XFreeEventData(display_, &event.xcookie);
     }
 }
 

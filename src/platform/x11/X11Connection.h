@@ -28,7 +28,8 @@ public:
     Window root() const { return DefaultRootWindow(display_); }
     Atom atom(const char* name) const;
 
-    // Every event read from the server goes to every listener, in the order they were added.
+    // Every event read from the server goes to every listener, in the order they were added; the data of an
+    // extension's generic event is already fetched into its cookie.
     ListenerId listen(Listener listener);
     void unlisten(ListenerId id);
 

@@ -147,4 +147,11 @@ std::optional<XChord> KeyChordTable::translate(std::uint16_t macKeyCode, std::ui
     return chord;
 }
 
+std::optional<std::uint16_t> KeyChordTable::macKeyCode(KeySym key) {
+    auto row =
+        std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyRow& r) { return r.key == key; });
+    if (row == std::end(kKeys)) return std::nullopt;
+    return row->mac;
+}
+
 } // namespace platform

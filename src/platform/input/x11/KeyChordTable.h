@@ -21,6 +21,8 @@ class KeyChordTable {
 public:
     // None when the key code has no counterpart here. Flags other than the four modifiers are ignored.
     static std::optional<XChord> translate(std::uint16_t macKeyCode, std::uint64_t macFlags);
+    // The other way, for keys seen on the desktop: the macOS key code of a key symbol, none when it has none.
+    static std::optional<std::uint16_t> macKeyCode(KeySym key);
 };
 
 } // namespace platform
