@@ -4,20 +4,28 @@
 #include "device/usb/SVHidCommandManager.h"
 #include "platform/foundation/Context.h"
 
+namespace {
+// While a Bluetooth LE mouse is connected a command belongs to its link, which does not exist yet, so
+// nothing goes out over USB meanwhile.
+bool overUsb() {
+    return !SVUserInfoData::sharedInstance().bleConnect();
+}
+} // namespace
+
 SVMouseCommandManager& SVMouseCommandManager::sharedInstance() {
     return platform::Context::current().shared<SVMouseCommandManager>();
 }
 
-// While a Bluetooth LE mouse is connected the command belongs to its link, which does not exist yet, so
-// nothing goes out over USB meanwhile.
 void SVMouseCommandManager::sendGetMouseInfoData() {
-    if (!SVUserInfoData::sharedInstance().bleConnect())
-        SVHidCommandManager::sharedInstance().sendGetMouseInfoData();
+    if (overUsb()) SVHidCommandManager::sharedInstance().sendGetMouseInfoData();
 }
 
 void SVMouseCommandManager::sendClosePopUpWebSiteData() {
-    if (!SVUserInfoData::sharedInstance().bleConnect())
-        SVHidCommandManager::sharedInstance().sendClosePopUpWebSiteData();
+    if (overUsb()) SVHidCommandManager::sharedInstance().sendClosePopUpWebSiteData();
+}
+
+void SVMouseCommandManager::sendKeyCommandDataKeyCode1(std::uint8_t keyCode1, std::uint8_t keyCode2) {
+    if (overUsb()) SVHidCommandManager::sharedInstance().sendKeyCommandDataKeyCode1(keyCode1, keyCode2);
 }
 
 bool SVMouseCommandManager::isFromMicData() const {

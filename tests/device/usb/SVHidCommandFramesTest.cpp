@@ -1,8 +1,7 @@
 #include "ReceiverTestBed.h"
+#include "support/ScopedTimeZone.h"
 #include "voice/SVAudioMonitorService.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <gtest/gtest.h>
 
 namespace {
@@ -208,21 +207,8 @@ const Case kCases[] = {
 
 class EachFrame : public testing::TestWithParam<Case> {
 protected:
-    // Local time is read in a fixed zone: UTC+8, given as a rule so no zone database is needed.
-    void SetUp() override {
-        const char* tz = std::getenv("TZ");
-        previousTz_ = tz ? std::optional<std::string>(tz) : std::nullopt;
-        setenv("TZ", "CST-8", 1);
-        tzset();
-    }
-    void TearDown() override {
-        if (previousTz_)
-            setenv("TZ", previousTz_->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    std::optional<std::string> previousTz_;
+    // Local time is read in a fixed zone, UTC+8.
+    platform::ScopedTimeZone zone_{"CST-8"};
 };
 
 TEST_P(EachFrame, GoesOutAsExactlyTheseReportBytes) {
