@@ -1,10 +1,10 @@
 #include "device/usb/HIDReceiverCatalog.h"
 
+#include "General/QZKit/NSString+QZ.h"
 #include "platform/foundation/TextNumber.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 
 namespace {
 
@@ -79,9 +79,7 @@ bool HIDReceiverCatalog::acceptsInterface(const HIDReceiverModel& model, std::ui
 }
 
 std::string HIDReceiverCatalog::versionText(std::uint16_t versionNumber) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "%X", versionNumber);
-    std::string text = hex;
+    std::string text = NSStringQZ::ToHex(versionNumber);
     if (text.size() < 3) text.insert(0, 3 - text.size(), '0');
     return text.substr(0, 1) + "." + text.substr(1);
 }

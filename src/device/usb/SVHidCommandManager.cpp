@@ -1,5 +1,6 @@
 #include "device/usb/SVHidCommandManager.h"
 
+#include "General/QZKit/NSString+QZ.h"
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/SVMouseCommandManager.h"
@@ -29,20 +30,11 @@ bool isAscii(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// Whole bytes written as hexadecimal digit pairs; an odd count or a non-digit is refused.
 std::optional<std::vector<std::uint8_t>> hexPairs(std::string_view digits) {
-    auto value = [](char c) -> int {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    };
-    std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i + 1 < digits.size(); i += 2) {
-        const int high = value(digits[i]), low = value(digits[i + 1]);
-        if (high < 0 || low < 0) return std::nullopt;
-        bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
-    }
-    return bytes;
+    if (digits.size() % 2 != 0) return std::nullopt;
+    if (digits.empty()) return std::vector<std::uint8_t>();
+    return NSStringQZ::convertHexStrToData(digits);
 }
 
 } // namespace
@@ -180,7 +172,7 @@ void SVHidCommandManager::sendSetSNData(const std::string& text) {
     case 7: {
         // Two characters, then up to 16 hexadecimal digits in eight bytes; the end byte is always at 14.
         auto bytes = hexPairs(n > 2 ? std::string_view(text).substr(2) : std::string_view());
-        if (n > 18 || !bytes || (n > 2 && (n - 2) % 2 != 0)) {
+        if (n > 18 || !bytes) {
             platform::Log::write(
                 "refused the serial number frame: chip plan 7 takes two characters and up to "
                 "16 hexadecimal digits");
@@ -356,7 +348,9 @@ void SVHidCommandManager::sendSetTelinkBurnerInfoSN(const std::string& hexDigits
     if (chipPlan() != 6) return;
     auto bytes = hexPairs(hexDigits);
     if (!bytes) {
-        platform::Log::write("refused the burner serial number frame: the serial number is not hexadecimal");
+        platform::Log::write(
+            "refused the burner serial number frame: the serial number is not whole bytes of "
+            "hexadecimal digits");
         return;
     }
     HidFrame frame{0x0C, 0x4D, 0x12, 0x6A, 0x4D, 0x4C};

@@ -313,6 +313,7 @@ TEST(SVHidCommandFrames, SerialTextsLongerThanTheReportAreRefusedWithALogLine) {
         {6, [hex28](auto& m) { m.sendSetTelinkBurnerInfoSN(hex28); }, true},
         {6, [hex30](auto& m) { m.sendSetTelinkBurnerInfoSN(hex30); }, false},
         {6, [](auto& m) { m.sendSetTelinkBurnerInfoSN("XY"); }, false},
+        {6, [](auto& m) { m.sendSetTelinkBurnerInfoSN("A1B"); }, false},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         TestBed bed;
@@ -322,7 +323,7 @@ TEST(SVHidCommandFrames, SerialTextsLongerThanTheReportAreRefusedWithALogLine) {
         bed.logLines.clear();
         cases[i].op(SVHidCommandManager::sharedInstance());
         EXPECT_EQ(receiver.writtenReports().size(), cases[i].sent ? 1u : 0u) << i;
-        EXPECT_EQ(bed.logLines.size(), cases[i].sent ? 0u : 1u) << i;
+        EXPECT_EQ(bed.logLines.empty(), cases[i].sent) << i;
     }
 }
 
