@@ -1,0 +1,275 @@
+#include "core/db/KVBSqliteOperation.h"
+
+#include "core/db/SqliteIdentifier.h"
+#include "platform/foundation/Context.h"
+#include "platform/foundation/Log.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string defaultFilePath() {
+    return platform::Context::current().paths().documents() + "/SVSqliteDataBase.sqlite";
+}
+
+// `"a", "b"`, or with a suffix after each name: `"a" = ?, "b" = ?`.
+std::string nameList(const KVBSqliteFields& fields, const char* suffix, const char* separator) {
+    std::string out;
+    for (const auto& [name, text] : fields) {
+        if (!out.empty()) out += separator;
+        out += SqliteIdentifier::quoted(name) + suffix;
+    }
+    return out;
+}
+
+std::vector<std::string_view> texts(const KVBSqliteFields& fields) {
+    std::vector<std::string_view> values;
+    values.reserve(fields.size() + 1);
+    for (const auto& field : fields)
+        values.emplace_back(field.second);
+    return values;
+}
+
+std::vector<std::string_view> views(const std::vector<std::string>& arguments) {
+    return {arguments.begin(), arguments.end()};
+}
+
+SqliteOutcome insertRow(SqliteSession& session, const std::string& table, const KVBSqliteFields& fields) {
+    if (fields.empty()) return session.execute("INSERT INTO " + table + " DEFAULT VALUES");
+    std::string placeholders = "?";
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        placeholders += ", ?";
+    return session.execute("INSERT INTO " + table + " (" + nameList(fields, "", ", ") + ") VALUES (" +
+                               placeholders + ")",
+                           texts(fields));
+}
+
+// Rows are picked by the key column's equality with the record's own key value; without one no row is
+// picked, so there is nothing to run.
+SqliteOutcome updateRows(SqliteSession& session, const std::string& table, const std::string& keyField,
+                         const KVBSqliteFields& fields) {
+    auto key = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == keyField; });
+    if (key == fields.end()) return {true, std::nullopt};
+    auto values = texts(fields);
+    values.emplace_back(key->second);
+    return session.execute("UPDATE " + table + " SET " + nameList(fields, " = ?", ", ") + " WHERE " +
+                               SqliteIdentifier::quoted(keyField) + " = ?",
+                           values);
+}
+
+// The condition of a by-parameter operation, or why there is none.
+struct Match {
+    std::string condition;
+    std::optional<std::string> refused;
+};
+
+Match matchParameters(const KVBSqliteFields& byParameter, std::int64_t selectType) {
+    if (selectType != KVBSqliteOperation::MatchAll && selectType != KVBSqliteOperation::MatchAny) {
+        const std::string error =
+            "refused select type " + std::to_string(selectType) + ": not 0 (all) or 1 (any)";
+        platform::Log::write("table store: " + error);
+        return {{}, error};
+    }
+    if (byParameter.empty()) {
+        const std::string error = "refused a by-parameter operation without parameters";
+        platform::Log::write("table store: " + error);
+        return {{}, error};
+    }
+    for (const auto& field : byParameter)
+        if (auto refused = SqliteIdentifier::refusal("column", field.first)) return {{}, refused};
+    return {nameList(byParameter, " = ?", selectType == KVBSqliteOperation::MatchAll ? " AND " : " OR "),
+            std::nullopt};
+}
+
+} // namespace
+
+KVBSqliteOperation::KVBSqliteOperation()
+    : KVBSqliteOperation(defaultFilePath(), platform::Context::current().runLoop()) {}
+
+KVBSqliteOperation::KVBSqliteOperation(std::string filePath, platform::RunLoop& mainLoop)
+    : mainLoop_(mainLoop), connection_(std::move(filePath)), queue_("table store") {}
+
+KVBSqliteOperation::~KVBSqliteOperation() = default;
+
+KVBSqliteOperation& KVBSqliteOperation::shareOperation() {
+    return platform::Context::current().shared<KVBSqliteOperation>();
+}
+
+bool KVBSqliteOperation::createTable(const std::string& tableName, const std::vector<std::string>& columns) {
+    if (SqliteIdentifier::refusal("table", tableName)) return false;
+    if (columns.empty()) {
+        platform::Log::write("table store: refused table '" + tableName + "': its record type has no fields");
+        return false;
+    }
+    std::string list;
+    for (const auto& column : columns)
+        list += (list.empty() ? "" : ", ") + SqliteIdentifier::quoted(column);
+    return connection_.session()
+        .execute("CREATE TABLE IF NOT EXISTS " + SqliteIdentifier::quoted(tableName) + " (" + list + ")")
+        .ok;
+}
+
+SqliteOutcome KVBSqliteOperation::insertFields(const std::string& tableName, const KVBSqliteFields& fields) {
+    if (auto refused = SqliteIdentifier::refusal("table", tableName)) return {false, refused};
+    auto session = connection_.session();
+    return insertRow(session, SqliteIdentifier::quoted(tableName), fields);
+}
+
+SqliteOutcome KVBSqliteOperation::updateFields(const std::string& tableName, const std::string& keyField,
+                                               const KVBSqliteFields& fields) {
+    if (auto refused = SqliteIdentifier::refusal("table", tableName)) return {false, refused};
+    auto session = connection_.session();
+    return updateRows(session, SqliteIdentifier::quoted(tableName), keyField, fields);
+}
+
+SqliteOutcome KVBSqliteOperation::deleteRows(const std::string& tableName, const std::string& condition,
+                                             const std::vector<std::string_view>& values) {
+    if (auto refused = SqliteIdentifier::refusal("table", tableName)) return {false, refused};
+    std::string sql = "DELETE FROM " + SqliteIdentifier::quoted(tableName);
+    if (!condition.empty()) sql += " WHERE (" + condition + ")";
+    return connection_.session().execute(sql, values);
+}
+
+SqliteRows KVBSqliteOperation::selectRows(const std::string& tableName, const std::string& condition,
+                                          const std::vector<std::string_view>& values) {
+    if (auto refused = SqliteIdentifier::refusal("table", tableName)) return {{false, refused}, {}, {}};
+    std::string sql = "SELECT * FROM " + SqliteIdentifier::quoted(tableName);
+    if (!condition.empty()) sql += " WHERE (" + condition + ")";
+    return connection_.session().query(sql + " ORDER BY rowid", values);
+}
+
+void KVBSqliteOperation::delectDataBaseWithtableName(const std::string& tableName,
+                                                     const std::string& fieldName,
+                                                     const std::string& fieldNameValue,
+                                                     const KVBSqliteCompletion& completed) {
+    if (auto refused = SqliteIdentifier::refusal("column", fieldName))
+        return report({false, refused}, completed);
+    report(deleteRows(tableName, SqliteIdentifier::quoted(fieldName) + " = ?", {fieldNameValue}), completed);
+}
+
+void KVBSqliteOperation::delectDataBaseWithtableName(const std::string& tableName,
+                                                     const KVBSqliteFields& byParameter,
+                                                     std::int64_t selectType,
+                                                     const KVBSqliteCompletion& completed) {
+    Match match = matchParameters(byParameter, selectType);
+    if (match.refused) return report({false, match.refused}, completed);
+    report(deleteRows(tableName, match.condition, texts(byParameter)), completed);
+}
+
+void KVBSqliteOperation::delectDataBaseWithtableName(const std::string& tableName, const std::string& sqlStr,
+                                                     const KVBSqliteCompletion& completed,
+                                                     const std::vector<std::string>& arguments) {
+    if (sqlStr.empty()) {
+        const std::string error = "refused a delete without a condition";
+        platform::Log::write("table store: " + error + " from '" + tableName + "'");
+        return report({false, error}, completed);
+    }
+    report(deleteRows(tableName, sqlStr, views(arguments)), completed);
+}
+
+void KVBSqliteOperation::delectAllDataBaseWithtableName(const std::string& tableName,
+                                                        const KVBSqliteCompletion& completed) {
+    report(deleteRows(tableName, {}, {}), completed);
+}
+
+bool KVBSqliteOperation::delectTableWithtableName(const std::string& tableName) {
+    if (SqliteIdentifier::refusal("table", tableName)) return false;
+    return connection_.session().execute("DROP TABLE " + SqliteIdentifier::quoted(tableName)).ok;
+}
+
+bool KVBSqliteOperation::cleanTableWithtableName(const std::string& tableName) {
+    return deleteRows(tableName, {}, {}).ok;
+}
+
+std::vector<KVBSqliteRow> KVBSqliteOperation::selectAllDataBaseWithtableName(const std::string& tableName) {
+    return dictionaries(selectRows(tableName, {}, {}));
+}
+
+std::vector<KVBSqliteRow> KVBSqliteOperation::selectAllDataBaseWithtableName(
+    const std::string& tableName, const KVBSqliteFields& byParameter, std::int64_t selectType) {
+    Match match = matchParameters(byParameter, selectType);
+    if (match.refused) return {};
+    return dictionaries(selectRows(tableName, match.condition, texts(byParameter)));
+}
+
+std::vector<KVBSqliteRow>
+KVBSqliteOperation::selectAllDataBaseWithtableName(const std::string& tableName, const std::string& sqlStr,
+                                                   const std::vector<std::string>& arguments) {
+    return dictionaries(selectRows(tableName, sqlStr, views(arguments)));
+}
+
+void KVBSqliteOperation::addNewPropertyWithtableName(const std::string& tableName,
+                                                     const std::string& propertyName,
+                                                     const KVBSqliteCompletion& completed) {
+    for (const auto& [what, name] : {std::pair{"table", &tableName}, std::pair{"column", &propertyName}})
+        if (auto refused = SqliteIdentifier::refusal(what, *name)) return report({false, refused}, completed);
+    report(connection_.session().execute("ALTER TABLE " + SqliteIdentifier::quoted(tableName) +
+                                         " ADD COLUMN " + SqliteIdentifier::quoted(propertyName) +
+                                         " INTEGER"),
+           completed);
+}
+
+std::optional<std::string> KVBSqliteOperation::noSuchField(const std::string& fieldName) {
+    std::string error = "no field named '" + fieldName + "' in the record type";
+    platform::Log::write("table store: " + error);
+    return error;
+}
+
+void KVBSqliteOperation::report(const SqliteOutcome& outcome, const KVBSqliteCompletion& completed) {
+    if (completed) completed(outcome.ok, outcome.error);
+}
+
+std::vector<KVBSqliteRow> KVBSqliteOperation::dictionaries(const SqliteRows& rows) {
+    std::vector<KVBSqliteRow> out;
+    out.reserve(rows.rows.size());
+    for (const auto& row : rows.rows) {
+        auto& object = out.emplace_back(KVBSqliteRow::object());
+        for (std::size_t c = 0; c < rows.columns.size(); ++c)
+            if (row[c]) object[rows.columns[c]] = *row[c];
+    }
+    return out;
+}
+
+void KVBSqliteOperation::enqueue(Batch batch) {
+    queue_.async([this, batch = std::move(batch)] {
+        std::size_t stored = 0;
+        SqliteOutcome outcome = runBatch(batch, stored);
+        // The connection is free again before the completion runs, so it may start another batch.
+        mainLoop_.post(
+            [finished = batch.finished, stored, error = outcome.error] { finished(stored, error); });
+    });
+}
+
+// One transaction for the whole batch: it is what makes a batch fast, and it lets a replacing batch be
+// undone as a whole. An inserting or updating batch keeps the records before a failure.
+SqliteOutcome KVBSqliteOperation::runBatch(const Batch& batch, std::size_t& stored) {
+    stored = 0;
+    if (batch.refused) return {false, batch.refused};
+    if (auto refused = SqliteIdentifier::refusal("table", batch.tableName)) return {false, refused};
+    if (batch.kind == BatchKind::Update)
+        if (auto refused = SqliteIdentifier::refusal("column", batch.keyField)) return {false, refused};
+    const std::string table = SqliteIdentifier::quoted(batch.tableName);
+    auto session = connection_.session();
+    SqliteOutcome outcome = session.begin();
+    if (outcome.ok && batch.kind == BatchKind::Replace) outcome = session.execute("DELETE FROM " + table);
+    std::size_t done = 0;
+    while (outcome.ok && done < batch.count) {
+        const KVBSqliteFields fields = batch.fields(done);
+        outcome = batch.kind == BatchKind::Update ? updateRows(session, table, batch.keyField, fields)
+                                                  : insertRow(session, table, fields);
+        if (outcome.ok) ++done;
+    }
+    if (!outcome.ok && batch.kind == BatchKind::Replace) {
+        session.rollback();
+        return outcome;
+    }
+    // Some failures (a full disk, for one) make SQLite undo the transaction itself: nothing went in.
+    if (!session.inTransaction())
+        return outcome.ok ? SqliteOutcome{false, "the batch's transaction ended early"} : outcome;
+    if (SqliteOutcome committed = session.commit(); !committed.ok) {
+        session.rollback();
+        return committed;
+    }
+    stored = done;
+    return outcome;
+}
