@@ -24,11 +24,6 @@ SVMouseInfoItem::SVMouseInfoItem() : defaults_(platform::Context::current().user
     setDongleVersion(std::string());
 }
 
-void SVMouseInfoItem::write(const std::string& key, nlohmann::json value) {
-    defaults_.setObject(key, std::move(value));
-    defaults_.synchronize();
-}
-
 std::string SVMouseInfoItem::storedText(const std::string& key) const {
     return defaults_.stringForKey(key).value_or(std::string());
 }
@@ -37,26 +32,26 @@ std::uint16_t SVMouseInfoItem::vid() const {
     return static_cast<std::uint16_t>(defaults_.integerForKey(kVid));
 }
 void SVMouseInfoItem::setVid(std::uint16_t value) {
-    write(kVid, value);
+    defaults_.setObjectAndSynchronize(kVid, value);
 }
 
 std::uint16_t SVMouseInfoItem::pid() const {
     return static_cast<std::uint16_t>(defaults_.integerForKey(kPid));
 }
 void SVMouseInfoItem::setPid(std::uint16_t value) {
-    write(kPid, value);
+    defaults_.setObjectAndSynchronize(kPid, value);
 }
 
 void SVMouseInfoItem::setMouseSource(std::uint64_t value) {
     mouseSource_ = value;
-    write(kMouseSource, value);
+    defaults_.setObjectAndSynchronize(kMouseSource, value);
 }
 
 std::string SVMouseInfoItem::sn() const {
     return storedText(kSn);
 }
 void SVMouseInfoItem::setSn(const std::optional<std::string>& value) {
-    write(kSn, value ? nlohmann::json(*value) : nlohmann::json());
+    defaults_.setObjectAndSynchronize(kSn, value ? nlohmann::json(*value) : nlohmann::json());
 }
 
 std::int64_t SVMouseInfoItem::dpi() const {
@@ -64,28 +59,28 @@ std::int64_t SVMouseInfoItem::dpi() const {
 }
 void SVMouseInfoItem::setDpi(std::int64_t value) {
     dpi_ = value;
-    write(kDpi, value);
+    defaults_.setObjectAndSynchronize(kDpi, value);
 }
 
 std::int64_t SVMouseInfoItem::led() const {
     return defaults_.integerForKey(kLed);
 }
 void SVMouseInfoItem::setLed(std::int64_t value) {
-    write(kLed, value);
+    defaults_.setObjectAndSynchronize(kLed, value);
 }
 
 double SVMouseInfoItem::power() const {
     return defaults_.doubleForKey(kPower);
 }
 void SVMouseInfoItem::setPower(double value) {
-    write(kPower, value);
+    defaults_.setObjectAndSynchronize(kPower, value);
 }
 
 double SVMouseInfoItem::powerPercent() const {
     return defaults_.doubleForKey(kPowerPercent);
 }
 void SVMouseInfoItem::setPowerPercent(double value) {
-    write(kPowerPercent, value);
+    defaults_.setObjectAndSynchronize(kPowerPercent, value);
 }
 
 std::uint64_t SVMouseInfoItem::icType() const {
@@ -95,13 +90,13 @@ std::uint64_t SVMouseInfoItem::icType() const {
 void SVMouseInfoItem::setIcType(std::uint64_t value) {
     if (value == icType_) return;
     icType_ = value;
-    write(kIcType, value);
+    defaults_.setObjectAndSynchronize(kIcType, value);
 }
 
 void SVMouseInfoItem::setdeviceType(std::uint64_t value) {
     if (value == deviceType_) return;
     deviceType_ = value;
-    write(kDeviceType, value);
+    defaults_.setObjectAndSynchronize(kDeviceType, value);
 }
 
 std::uint64_t SVMouseInfoItem::mouseType() const {
@@ -110,19 +105,19 @@ std::uint64_t SVMouseInfoItem::mouseType() const {
 void SVMouseInfoItem::setMouseType(std::uint64_t value) {
     if (value == mouseType_) return;
     mouseType_ = value;
-    write(kMouseType, value);
+    defaults_.setObjectAndSynchronize(kMouseType, value);
 }
 
 std::string SVMouseInfoItem::dongleVersion() const {
     return storedText(kDongleVersion);
 }
 void SVMouseInfoItem::setDongleVersion(const std::optional<std::string>& value) {
-    write(kDongleVersion, value ? nlohmann::json(*value) : nlohmann::json());
+    defaults_.setObjectAndSynchronize(kDongleVersion, value ? nlohmann::json(*value) : nlohmann::json());
 }
 
 std::string SVMouseInfoItem::firmwareVersion() const {
     return storedText(kFirmwareVersion);
 }
 void SVMouseInfoItem::setFirmwareVersion(const std::optional<std::string>& value) {
-    write(kFirmwareVersion, value.value_or(std::string()));
+    defaults_.setObjectAndSynchronize(kFirmwareVersion, value.value_or(std::string()));
 }

@@ -63,7 +63,6 @@ public:
     void setMacAddress(std::optional<std::string> value) { macAddress_ = std::move(value); }
 
 private:
-    void write(const std::string& key, nlohmann::json value);
     std::string storedText(const std::string& key) const;
 
     platform::UserDefaults& defaults_;

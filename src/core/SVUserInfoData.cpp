@@ -128,28 +128,23 @@ void SVUserInfoData::adoptLegacyPassword() {
     defaults_.synchronize();
 }
 
-void SVUserInfoData::write(const std::string& key, nlohmann::json value) {
-    defaults_.setObject(key, std::move(value));
-    defaults_.synchronize();
-}
-
 template <class T> bool SVUserInfoData::setChanged(T& held, T value, const char* key) {
     if (held == value) return false;
     held = value;
-    write(key, value);
+    defaults_.setObjectAndSynchronize(key, value);
     return true;
 }
 
 void SVUserInfoData::setChipText(OptionalText& held, const OptionalText& value, const char* key) {
     if (!value || value->empty()) return;
     held = value;
-    write(key, *value);
+    defaults_.setObjectAndSynchronize(key, *value);
 }
 
 void SVUserInfoData::setOnlyWhenDifferent(OptionalText& held, OptionalText value, const char* key) {
     if (held == value) return;
     held = std::move(value);
-    write(key, held ? nlohmann::json(*held) : nlohmann::json());
+    defaults_.setObjectAndSynchronize(key, held ? nlohmann::json(*held) : nlohmann::json());
 }
 
 std::string SVUserInfoData::appKey() {
@@ -159,7 +154,7 @@ std::string SVUserInfoData::appKey() {
 
 void SVUserInfoData::setAppKey(OptionalText value) {
     appKey_ = std::move(value);
-    write(kAppKey, appKey_.value_or(std::string()));
+    defaults_.setObjectAndSynchronize(kAppKey, appKey_.value_or(std::string()));
 }
 
 void SVUserInfoData::setBootUpSwitch(bool value) {
@@ -187,7 +182,7 @@ void SVUserInfoData::setVoiceWakeUpIndex(std::int64_t value) {
 
 void SVUserInfoData::setScreenshotsPath(OptionalText value) {
     screenshotsPath_ = std::move(value);
-    write(kScreenshotsPath, screenshotsPath_.value_or(std::string()));
+    defaults_.setObjectAndSynchronize(kScreenshotsPath, screenshotsPath_.value_or(std::string()));
 }
 
 void SVUserInfoData::setVoiceBroadcastSwitch(bool value) {
@@ -204,7 +199,7 @@ void SVUserInfoData::setAccount(const OptionalText& value) {
     if (next == account_) return;
     if (!password_.empty() && credentials_.store(next, password_)) credentials_.remove(account_);
     account_ = next;
-    write(kAccount, account_);
+    defaults_.setObjectAndSynchronize(kAccount, account_);
 }
 
 void SVUserInfoData::setPassword(const OptionalText& value) {

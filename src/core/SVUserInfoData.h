@@ -141,7 +141,6 @@ public:
 private:
     void readStoredSettings();
     void adoptLegacyPassword();
-    void write(const std::string& key, nlohmann::json value);
     // Rule B: a switch or number is written only when it changes.
     template <class T> bool setChanged(T& held, T value, const char* key);
     // Rule E: a speech-chip text is written on every non-empty value; nil and empty are ignored.

@@ -31,6 +31,11 @@ public:
     void setString(const std::string& key, const std::string& value) { setObject(key, value); }
     void removeObjectForKey(const std::string& key) { setObject(key, nullptr); }
 
+    // Sets the value and writes everything out at once, as settings that must survive a crash need.
+    void setObjectAndSynchronize(const std::string& key, nlohmann::json value) {
+        setObject(key, std::move(value));
+        synchronize();
+    }
     // Writes the current values out; returns whether the backend took them.
     bool synchronize();
 
