@@ -12,14 +12,14 @@ std::string defaultFilePath() {
     return platform::Context::current().paths().documents() + "/SVSqliteDataBase.sqlite";
 }
 
-// `"a", "b"`, or with a suffix after each name: `"a" = ?, "b" = ?`.
-std::string nameList(const KVBSqliteFields& fields, const char* suffix, const char* separator) {
-    std::string out;
-    for (const auto& [name, text] : fields) {
-        if (!out.empty()) out += separator;
-        out += SqliteIdentifier::quoted(name) + suffix;
+// Appends `"a", "b"`, or with a suffix after each name `"a" = ?, "b" = ?`. A batch builds a statement per
+// record, so the text grows in one buffer.
+void appendNames(std::string& out, const KVBSqliteFields& fields, const char* suffix, const char* separator) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += separator;
+        SqliteIdentifier::appendQuoted(out, fields[i].first);
+        out += suffix;
     }
-    return out;
 }
 
 std::vector<std::string_view> texts(const KVBSqliteFields& fields) {
@@ -35,13 +35,16 @@ std::vector<std::string_view> views(const std::vector<std::string>& arguments) {
 }
 
 SqliteOutcome insertRow(SqliteSession& session, const std::string& table, const KVBSqliteFields& fields) {
-    if (fields.empty()) return session.execute("INSERT INTO " + table + " DEFAULT VALUES");
-    std::string placeholders = "?";
+    std::string sql = "INSERT INTO " + table;
+    if (fields.empty()) return session.execute(sql + " DEFAULT VALUES");
+    sql.reserve(sql.size() + 32 * fields.size());
+    sql += " (";
+    appendNames(sql, fields, "", ", ");
+    sql += ") VALUES (?";
     for (std::size_t i = 1; i < fields.size(); ++i)
-        placeholders += ", ?";
-    return session.execute("INSERT INTO " + table + " (" + nameList(fields, "", ", ") + ") VALUES (" +
-                               placeholders + ")",
-                           texts(fields));
+        sql += ", ?";
+    sql += ')';
+    return session.execute(sql, texts(fields));
 }
 
 // Rows are picked by the key column's equality with the record's own key value; without one no row is
@@ -52,9 +55,12 @@ SqliteOutcome updateRows(SqliteSession& session, const std::string& table, const
     if (key == fields.end()) return {true, std::nullopt};
     auto values = texts(fields);
     values.emplace_back(key->second);
-    return session.execute("UPDATE " + table + " SET " + nameList(fields, " = ?", ", ") + " WHERE " +
-                               SqliteIdentifier::quoted(keyField) + " = ?",
-                           values);
+    std::string sql = "UPDATE " + table + " SET ";
+    appendNames(sql, fields, " = ?", ", ");
+    sql += " WHERE ";
+    SqliteIdentifier::appendQuoted(sql, keyField);
+    sql += " = ?";
+    return session.execute(sql, values);
 }
 
 // The condition of a by-parameter operation, or why there is none.
@@ -77,8 +83,10 @@ Match matchParameters(const KVBSqliteFields& byParameter, std::int64_t selectTyp
     }
     for (const auto& field : byParameter)
         if (auto refused = SqliteIdentifier::refusal("column", field.first)) return {{}, refused};
-    return {nameList(byParameter, " = ?", selectType == KVBSqliteOperation::MatchAll ? " AND " : " OR "),
-            std::nullopt};
+    Match match;
+    appendNames(match.condition, byParameter, " = ?",
+                selectType == KVBSqliteOperation::MatchAll ? " AND " : " OR ");
+    return match;
 }
 
 } // namespace
@@ -102,8 +110,10 @@ bool KVBSqliteOperation::createTable(const std::string& tableName, const std::ve
         return false;
     }
     std::string list;
-    for (const auto& column : columns)
-        list += (list.empty() ? "" : ", ") + SqliteIdentifier::quoted(column);
+    for (const auto& column : columns) {
+        if (!list.empty()) list += ", ";
+        SqliteIdentifier::appendQuoted(list, column);
+    }
     return connection_.session()
         .execute("CREATE TABLE IF NOT EXISTS " + SqliteIdentifier::quoted(tableName) + " (" + list + ")")
         .ok;
@@ -130,12 +140,26 @@ SqliteOutcome KVBSqliteOperation::deleteRows(const std::string& tableName, const
     return connection_.session().execute(sql, values);
 }
 
-SqliteRows KVBSqliteOperation::selectRows(const std::string& tableName, const std::string& condition,
-                                          const std::vector<std::string_view>& values) {
-    if (auto refused = SqliteIdentifier::refusal("table", tableName)) return {{false, refused}, {}, {}};
+bool KVBSqliteOperation::selectRows(const std::string& tableName, const std::string& condition,
+                                    const std::vector<std::string_view>& values,
+                                    const std::function<void(const SqliteStatement& row)>& eachRow) {
+    if (SqliteIdentifier::refusal("table", tableName)) return false;
     std::string sql = "SELECT * FROM " + SqliteIdentifier::quoted(tableName);
     if (!condition.empty()) sql += " WHERE (" + condition + ")";
-    return connection_.session().query(sql + " ORDER BY rowid", values);
+    return connection_.session().query(sql + " ORDER BY rowid", values, eachRow).ok;
+}
+
+std::vector<KVBSqliteRow> KVBSqliteOperation::dictionaries(const std::string& tableName,
+                                                           const std::string& condition,
+                                                           const std::vector<std::string_view>& values) {
+    std::vector<KVBSqliteRow> out;
+    const bool read = selectRows(tableName, condition, values, [&](const SqliteStatement& row) {
+        auto& object = out.emplace_back(KVBSqliteRow::object());
+        for (int c = 0; c < row.columnCount(); ++c)
+            if (auto text = row.columnText(c)) object[row.columnName(c)] = std::string(*text);
+    });
+    if (!read) out.clear();
+    return out;
 }
 
 void KVBSqliteOperation::delectDataBaseWithtableName(const std::string& tableName,
@@ -182,20 +206,20 @@ bool KVBSqliteOperation::cleanTableWithtableName(const std::string& tableName) {
 }
 
 std::vector<KVBSqliteRow> KVBSqliteOperation::selectAllDataBaseWithtableName(const std::string& tableName) {
-    return dictionaries(selectRows(tableName, {}, {}));
+    return dictionaries(tableName, {}, {});
 }
 
 std::vector<KVBSqliteRow> KVBSqliteOperation::selectAllDataBaseWithtableName(
     const std::string& tableName, const KVBSqliteFields& byParameter, std::int64_t selectType) {
     Match match = matchParameters(byParameter, selectType);
     if (match.refused) return {};
-    return dictionaries(selectRows(tableName, match.condition, texts(byParameter)));
+    return dictionaries(tableName, match.condition, texts(byParameter));
 }
 
 std::vector<KVBSqliteRow>
 KVBSqliteOperation::selectAllDataBaseWithtableName(const std::string& tableName, const std::string& sqlStr,
                                                    const std::vector<std::string>& arguments) {
-    return dictionaries(selectRows(tableName, sqlStr, views(arguments)));
+    return dictionaries(tableName, sqlStr, views(arguments));
 }
 
 void KVBSqliteOperation::addNewPropertyWithtableName(const std::string& tableName,
@@ -217,17 +241,6 @@ std::optional<std::string> KVBSqliteOperation::noSuchField(const std::string& fi
 
 void KVBSqliteOperation::report(const SqliteOutcome& outcome, const KVBSqliteCompletion& completed) {
     if (completed) completed(outcome.ok, outcome.error);
-}
-
-std::vector<KVBSqliteRow> KVBSqliteOperation::dictionaries(const SqliteRows& rows) {
-    std::vector<KVBSqliteRow> out;
-    out.reserve(rows.rows.size());
-    for (const auto& row : rows.rows) {
-        auto& object = out.emplace_back(KVBSqliteRow::object());
-        for (std::size_t c = 0; c < rows.columns.size(); ++c)
-            if (row[c]) object[rows.columns[c]] = *row[c];
-    }
-    return out;
 }
 
 void KVBSqliteOperation::enqueue(Batch batch) {

@@ -91,8 +91,14 @@ public:
     // Every row as a new Record, in insertion order; empty when the table cannot be read.
     template <QZDescribedRecord Record>
     std::vector<Record> selectAllDataBaseWithtableName(const std::string& tableName) {
-        SqliteRows rows = selectRows(tableName, {}, {});
-        return KVBSqliteTool::modelsFromRows<Record>(rows.columns, rows.rows);
+        std::vector<Record> models;
+        std::vector<const QZField<Record>*> fields;
+        const bool read = selectRows(tableName, {}, {}, [&](const SqliteStatement& row) {
+            if (models.empty()) fields = KVBSqliteTool::fieldsOfColumns<Record>(row);
+            models.push_back(KVBSqliteTool::modelFromRow(fields, row));
+        });
+        if (!read) models.clear();
+        return models;
     }
 
     // Deletes the rows whose `fieldName` column holds `fieldNameValue`.
@@ -169,7 +175,6 @@ private:
 
     static std::optional<std::string> noSuchField(const std::string& fieldName);
     static void report(const SqliteOutcome& outcome, const KVBSqliteCompletion& completed);
-    static std::vector<KVBSqliteRow> dictionaries(const SqliteRows& rows);
 
     bool createTable(const std::string& tableName, const std::vector<std::string>& columns);
     SqliteOutcome insertFields(const std::string& tableName, const KVBSqliteFields& fields);
@@ -177,8 +182,13 @@ private:
                                const KVBSqliteFields& fields);
     SqliteOutcome deleteRows(const std::string& tableName, const std::string& condition,
                              const std::vector<std::string_view>& values);
-    SqliteRows selectRows(const std::string& tableName, const std::string& condition,
-                          const std::vector<std::string_view>& values);
+    // Calls eachRow for every row meeting the condition (every row when it is empty), in insertion order.
+    // False when the rows cannot be read, even partway through.
+    bool selectRows(const std::string& tableName, const std::string& condition,
+                    const std::vector<std::string_view>& values,
+                    const std::function<void(const SqliteStatement& row)>& eachRow);
+    std::vector<KVBSqliteRow> dictionaries(const std::string& tableName, const std::string& condition,
+                                           const std::vector<std::string_view>& values);
     void enqueue(Batch batch);
     SqliteOutcome runBatch(const Batch& batch, std::size_t& stored);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "General/QZKit/QZFieldList.h"
+#include "core/db/SqliteStatement.h"
 #include "platform/foundation/Log.h"
 
 #include <cstdint>
@@ -33,23 +34,29 @@ public:
         return fields;
     }
 
-    // A new record with each column's text set on the field of the same name; NULL leaves the field as the
-    // record starts. A column without a field (one added to the table later) is logged and skipped.
+    // The field of each column of a query's rows, by name. A column without a field (one added to the table
+    // later) is logged and has none.
     template <QZDescribedRecord Record>
-    static std::vector<Record>
-    modelsFromRows(const std::vector<std::string>& columns,
-                   const std::vector<std::vector<std::optional<std::string>>>& rows) {
+    static std::vector<const QZField<Record>*> fieldsOfColumns(const SqliteStatement& row) {
         std::vector<const QZField<Record>*> fields;
-        for (const auto& column : columns) {
+        for (int c = 0; c < row.columnCount(); ++c) {
+            const std::string column = row.columnName(c);
             fields.push_back(Record::fieldList().find(column));
             if (!fields.back())
                 platform::Log::write("table store: column '" + column + "' has no field; skipped");
         }
-        std::vector<Record> models(rows.size());
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            for (std::size_t c = 0; c < fields.size(); ++c)
-                if (fields[c] && rows[r][c]) fields[c]->writeText(models[r], *rows[r][c]);
-        return models;
+        return fields;
+    }
+
+    // A new record with each column's text set on its field; NULL leaves the field as the record starts.
+    template <QZDescribedRecord Record>
+    static Record modelFromRow(const std::vector<const QZField<Record>*>& fields,
+                               const SqliteStatement& row) {
+        Record model;
+        for (std::size_t c = 0; c < fields.size(); ++c)
+            if (auto text = row.columnText(static_cast<int>(c)); fields[c] && text)
+                fields[c]->writeText(model, *text);
+        return model;
     }
 
     // A random integer from `from` to `to` inclusive; the bounds are swapped when given the wrong way round.

@@ -19,12 +19,24 @@ bool SqliteIdentifier::isPlain(const std::string& name) {
 }
 
 std::string SqliteIdentifier::quoted(const std::string& name) {
-    std::string out = "\"";
-    for (char c : name) {
-        if (c == '"') out += '"';
-        out += c;
+    std::string out;
+    appendQuoted(out, name);
+    return out;
+}
+
+void SqliteIdentifier::appendQuoted(std::string& out, const std::string& name) {
+    out += '"';
+    for (std::size_t start = 0;;) {
+        const std::size_t quote = name.find('"', start);
+        if (quote == std::string::npos) {
+            out.append(name, start);
+            break;
+        }
+        out.append(name, start, quote + 1 - start);
+        out += '"';
+        start = quote + 1;
     }
-    return out + '"';
+    out += '"';
 }
 
 std::optional<std::string> SqliteIdentifier::refusal(const std::string& what, const std::string& name) {

@@ -12,6 +12,8 @@ public:
     static bool isPlain(const std::string& name);
     // The name in double quotes, inner quotes doubled.
     static std::string quoted(const std::string& name);
+    // The same, appended to a statement being built.
+    static void appendQuoted(std::string& out, const std::string& name);
     // Nothing for a plain name; else logs the refusal and gives the error text the operation reports.
     static std::optional<std::string> refusal(const std::string& what, const std::string& name);
 };

@@ -9,44 +9,23 @@ SqliteSession::SqliteSession(std::unique_lock<std::mutex> lock, sqlite3* db, std
 SqliteSession::~SqliteSession() = default;
 
 SqliteOutcome SqliteSession::execute(const std::string& sql, const std::vector<std::string_view>& values) {
+    return query(sql, values, [](const SqliteStatement&) {});
+}
+
+SqliteOutcome SqliteSession::query(const std::string& sql, const std::vector<std::string_view>& values,
+                                   const std::function<void(const SqliteStatement& row)>& eachRow) {
     std::optional<std::string> error;
     SqliteStatement* statement = bound(sql, values, error);
     if (!statement) return {false, error};
     for (;;) {
         switch (statement->step()) {
         case SqliteStatement::Step::Row:
+            eachRow(*statement);
             continue;
         case SqliteStatement::Step::Done:
             return {true, std::nullopt};
         case SqliteStatement::Step::Failed:
             return {false, lastError()};
-        }
-    }
-}
-
-SqliteRows SqliteSession::query(const std::string& sql, const std::vector<std::string_view>& values) {
-    SqliteRows result;
-    SqliteStatement* statement = bound(sql, values, result.outcome.error);
-    if (!statement) return result;
-    const int count = statement->columnCount();
-    for (int i = 0; i < count; ++i)
-        result.columns.push_back(statement->columnName(i));
-    for (;;) {
-        switch (statement->step()) {
-        case SqliteStatement::Step::Row: {
-            auto& row = result.rows.emplace_back();
-            row.reserve(static_cast<std::size_t>(count));
-            for (int i = 0; i < count; ++i)
-                row.push_back(statement->columnText(i));
-            continue;
-        }
-        case SqliteStatement::Step::Done:
-            result.outcome.ok = true;
-            return result;
-        case SqliteStatement::Step::Failed:
-            result.outcome.error = lastError();
-            result.rows.clear();
-            return result;
         }
     }
 }

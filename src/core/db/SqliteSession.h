@@ -5,6 +5,7 @@
 
 #include "core/db/SqliteStatement.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,13 +20,6 @@ struct SqliteOutcome {
     std::optional<std::string> error;
 };
 
-// The rows of a query in the order SQLite returned them, each value a text or nothing for NULL.
-struct SqliteRows {
-    SqliteOutcome outcome;
-    std::vector<std::string> columns;
-    std::vector<std::vector<std::optional<std::string>>> rows;
-};
-
 class SqliteSession {
 public:
     // `db` is null when the file could not be opened; every statement then fails with `openError`.
@@ -36,7 +30,10 @@ public:
 
     // Runs a statement that returns no rows, its `?` parameters bound to `values` as texts.
     SqliteOutcome execute(const std::string& sql, const std::vector<std::string_view>& values = {});
-    SqliteRows query(const std::string& sql, const std::vector<std::string_view>& values = {});
+    // Calls eachRow for every row, in the order SQLite gives them, while the statement stands on it; a
+    // failure partway through gives the error after the rows before it.
+    SqliteOutcome query(const std::string& sql, const std::vector<std::string_view>& values,
+                        const std::function<void(const SqliteStatement& row)>& eachRow);
 
     SqliteOutcome begin();
     SqliteOutcome commit();

@@ -40,10 +40,9 @@ std::string SqliteStatement::columnName(int index) const {
     return name ? name : "";
 }
 
-std::optional<std::string> SqliteStatement::columnText(int index) const {
+std::optional<std::string_view> SqliteStatement::columnText(int index) const {
     if (sqlite3_column_type(statement_, index) == SQLITE_NULL) return std::nullopt;
-    const auto* text = sqlite3_column_text(statement_, index);
-    if (!text) return std::string();
-    return std::string(reinterpret_cast<const char*>(text),
-                       static_cast<std::size_t>(sqlite3_column_bytes(statement_, index)));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
+    if (!text) return std::string_view();
+    return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, index)));
 }

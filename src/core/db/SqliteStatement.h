@@ -26,7 +26,8 @@ public:
 
     int columnCount() const;
     std::string columnName(int index) const;
-    std::optional<std::string> columnText(int index) const;
+    // The text of a column of the row the statement stands on, valid until the next step; nothing for NULL.
+    std::optional<std::string_view> columnText(int index) const;
 
 private:
     sqlite3* db_;

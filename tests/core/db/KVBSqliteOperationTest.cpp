@@ -96,6 +96,22 @@ TEST_F(TableStoreTest, NumbersAreStoredAsTheirTextAndReadBackAsNumbers) {
     }
 }
 
+TEST_F(TableStoreTest, RowsBecomeRecordsByColumnNameTheLenientWay) {
+    ASSERT_TRUE(store().createTableWithtableName<StoredCommand>(kTable));
+    rawExecute("INSERT INTO DBCommonCmdList (note, count, idStr, enabled) VALUES ('n', '3', NULL, 'YES'), "
+               "(NULL, ' 12abc', 'x', 'no')");
+    const auto records = rows();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].note, "n");
+    EXPECT_EQ(records[0].count, 3);
+    EXPECT_FALSE(records[0].idStr);
+    EXPECT_TRUE(records[0].enabled);
+    EXPECT_FALSE(records[1].note);
+    EXPECT_EQ(records[1].count, 12);
+    EXPECT_EQ(records[1].idStr, "x");
+    EXPECT_FALSE(records[1].enabled);
+}
+
 TEST_F(TableStoreTest, AMissingTableGivesAnEmptySelectAndFailedDeletesWithTheErrorText) {
     const std::string missing = "DBTransferAudioList";
     EXPECT_TRUE(store().selectAllDataBaseWithtableName<StoredCommand>(missing).empty());

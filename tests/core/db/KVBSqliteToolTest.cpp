@@ -18,20 +18,6 @@ TEST(KVBSqliteTool, GivesThePresentValuesAsTexts) {
                   {"idStr", "7"}, {"title", "it's"}, {"count", "-3"}, {"enabled", "1"}, {"ratio", "0.25"}}));
 }
 
-TEST(KVBSqliteTool, MakesRecordsFromRowsByColumnName) {
-    const std::vector<std::string> columns = {"note", "count", "idStr"};
-    const std::vector<std::vector<std::optional<std::string>>> rows = {{"n", "3", std::nullopt},
-                                                                       {std::nullopt, " 12abc", "x"}};
-    auto records = KVBSqliteTool::modelsFromRows<StoredCommand>(columns, rows);
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].note, "n");
-    EXPECT_EQ(records[0].count, 3);
-    EXPECT_FALSE(records[0].idStr);
-    EXPECT_FALSE(records[1].note);
-    EXPECT_EQ(records[1].count, 12);
-    EXPECT_EQ(records[1].idStr, "x");
-}
-
 TEST(KVBSqliteTool, RandomNumbersStayWithinTheirBounds) {
     struct Case {
         std::int32_t from, to, low, high;
