@@ -12,6 +12,12 @@ std::string defaultFilePath() {
     return platform::Context::current().paths().documents() + "/SVSqliteDataBase.sqlite";
 }
 
+// Bad input from the calling code: logged, and the error text the operation reports.
+std::string refusal(std::string error) {
+    platform::Log::write("table store: " + error);
+    return error;
+}
+
 // Appends `"a", "b"`, or with a suffix after each name `"a" = ?, "b" = ?`. A batch builds a statement per
 // record, so the text grows in one buffer.
 void appendNames(std::string& out, const KVBSqliteFields& fields, const char* suffix, const char* separator) {
@@ -71,15 +77,11 @@ struct Match {
 
 Match matchParameters(const KVBSqliteFields& byParameter, std::int64_t selectType) {
     if (selectType != KVBSqliteOperation::MatchAll && selectType != KVBSqliteOperation::MatchAny) {
-        const std::string error =
-            "refused select type " + std::to_string(selectType) + ": not 0 (all) or 1 (any)";
-        platform::Log::write("table store: " + error);
-        return {{}, error};
+        return {{},
+                refusal("refused select type " + std::to_string(selectType) + ": not 0 (all) or 1 (any)")};
     }
     if (byParameter.empty()) {
-        const std::string error = "refused a by-parameter operation without parameters";
-        platform::Log::write("table store: " + error);
-        return {{}, error};
+        return {{}, refusal("refused a by-parameter operation without parameters")};
     }
     for (const auto& field : byParameter)
         if (auto refused = SqliteIdentifier::refusal("column", field.first)) return {{}, refused};
@@ -97,8 +99,6 @@ KVBSqliteOperation::KVBSqliteOperation()
 KVBSqliteOperation::KVBSqliteOperation(std::string filePath, platform::RunLoop& mainLoop)
     : mainLoop_(mainLoop), connection_(std::move(filePath)), queue_("table store") {}
 
-KVBSqliteOperation::~KVBSqliteOperation() = default;
-
 KVBSqliteOperation& KVBSqliteOperation::shareOperation() {
     return platform::Context::current().shared<KVBSqliteOperation>();
 }
@@ -106,7 +106,7 @@ KVBSqliteOperation& KVBSqliteOperation::shareOperation() {
 bool KVBSqliteOperation::createTable(const std::string& tableName, const std::vector<std::string>& columns) {
     if (SqliteIdentifier::refusal("table", tableName)) return false;
     if (columns.empty()) {
-        platform::Log::write("table store: refused table '" + tableName + "': its record type has no fields");
+        refusal("refused table '" + tableName + "': its record type has no fields");
         return false;
     }
     std::string list;
@@ -184,9 +184,8 @@ void KVBSqliteOperation::delectDataBaseWithtableName(const std::string& tableNam
                                                      const KVBSqliteCompletion& completed,
                                                      const std::vector<std::string>& arguments) {
     if (sqlStr.empty()) {
-        const std::string error = "refused a delete without a condition";
-        platform::Log::write("table store: " + error + " from '" + tableName + "'");
-        return report({false, error}, completed);
+        return report({false, refusal("refused a delete from '" + tableName + "' without a condition")},
+                      completed);
     }
     report(deleteRows(tableName, sqlStr, views(arguments)), completed);
 }
@@ -234,9 +233,7 @@ void KVBSqliteOperation::addNewPropertyWithtableName(const std::string& tableNam
 }
 
 std::optional<std::string> KVBSqliteOperation::noSuchField(const std::string& fieldName) {
-    std::string error = "no field named '" + fieldName + "' in the record type";
-    platform::Log::write("table store: " + error);
-    return error;
+    return refusal("no field named '" + fieldName + "' in the record type");
 }
 
 void KVBSqliteOperation::report(const SqliteOutcome& outcome, const KVBSqliteCompletion& completed) {

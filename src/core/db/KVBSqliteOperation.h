@@ -39,7 +39,6 @@ public:
     // The file in the current context's Documents folder, completions on its run loop.
     KVBSqliteOperation();
     KVBSqliteOperation(std::string filePath, platform::RunLoop& mainLoop);
-    virtual ~KVBSqliteOperation();
     KVBSqliteOperation(const KVBSqliteOperation&) = delete;
     KVBSqliteOperation& operator=(const KVBSqliteOperation&) = delete;
 

@@ -186,3 +186,18 @@ TEST_F(TableStoreBatchTest, ABatchWithoutACompletionStillRuns) {
     waitForCompletions(calls, 1);
     EXPECT_EQ(rows(), plus(kOld, kNew));
 }
+
+// The way the voice-command store refreshes a table: empty it, and from that completion insert anew.
+TEST_F(TableStoreBatchTest, ACompletionOfASingleOperationMayUseTheStoreAgain) {
+    BatchOutcome outcome;
+    bool single = false;
+    store().delectAllDataBaseWithtableName(kTable, [&](bool ok, const std::optional<std::string>&) {
+        store().insertDataBaseWithtableName(
+            kTable, kNew[0], [&](bool inserted, const std::optional<std::string>&) { single = inserted; });
+        store().insertsDataBaseWithtableName(kTable, std::vector<StoredCommand>{kNew[1], kNew[2]},
+                                             outcome.completion());
+    });
+    EXPECT_TRUE(single);
+    waitForCompletions(outcome.calls, 1);
+    EXPECT_EQ(rows(), kNew);
+}
