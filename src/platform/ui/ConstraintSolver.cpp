@@ -104,7 +104,7 @@ std::optional<Rect> ConstraintSolver::layoutRectOf(View& target) {
     return toLayout(superview_.convertRect(target.frame(), targetParent));
 }
 
-std::optional<double> ConstraintSolver::valueOf(const LayoutConstraint& c, View& view) {
+std::optional<double> ConstraintSolver::valueOf(const LayoutConstraint& c) {
     std::optional<Anchor> target = c.target();
     if (!target) {
         if (isSize(c.attribute())) return c.constant();
@@ -125,7 +125,7 @@ void ConstraintSolver::settle(View& view) {
     state_[&view] = State::Settling;
     Axis horizontal, vertical;
     for (const auto& c : view.constraints()) {
-        auto value = valueOf(*c, view);
+        auto value = valueOf(*c);
         if (!value) continue;
         Axis& axis = isHorizontal(c->attribute()) ? horizontal : vertical;
         switch (c->attribute()) {

@@ -23,7 +23,7 @@ private:
     enum class State { Settling, Settled };
     void settle(View& view);
     std::optional<Rect> layoutRectOf(View& target);
-    std::optional<double> valueOf(const LayoutConstraint& c, View& view);
+    std::optional<double> valueOf(const LayoutConstraint& c);
     Rect toLayout(Rect inSuperview) const;
     Rect fromLayout(Rect layout) const;
 

@@ -3,6 +3,7 @@
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>

@@ -303,4 +303,10 @@ void View::animateAlpha(double target, double duration, TimingFunction timing) {
                         Animation::basic(AnimatedProperty::Opacity, shown, target, duration, timing));
 }
 
+void View::moveAnimationWithView(View& view, Rect location, std::function<void()> complete) {
+    constexpr double kSlide = 0.35;
+    view.animateFrame(location, kSlide);
+    if (complete) platform::Context::current().runLoop().after(kSlide, std::move(complete));
+}
+
 } // namespace ui

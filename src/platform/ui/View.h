@@ -6,6 +6,7 @@
 
 #include "platform/ui/Animation.h"
 #include "platform/ui/ConstraintMaker.h"
+#include "platform/ui/FrameAccessors.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Responder.h"
@@ -21,7 +22,7 @@ namespace ui {
 class GraphicsContext;
 class Window;
 
-class View : public Responder {
+class View : public Responder, public FrameAccessors<View> {
 public:
     // A size that a view without natural size answers for a dimension.
     static constexpr double kNoIntrinsicMetric = -1;
@@ -128,9 +129,17 @@ public:
     // from where it showed to the new value over `duration`.
     void animateFrame(Rect target, double duration, TimingFunction timing = TimingFunction::EaseInEaseOut);
     void animateAlpha(double target, double duration, TimingFunction timing = TimingFunction::EaseInEaseOut);
+    // Slides `view` to `location` over 0.35 s and calls `complete` (when given) 0.35 s after the call.
+    void moveAnimationWithView(View& view, Rect location, std::function<void()> complete);
+
+    Point center() const { return middle(); }
+    void setCenter(Point p) { setMiddle(p); }
 
 private:
     friend class Window;
+    friend class FrameAccessors<View>;
+    bool accessorsRunDown() const { return isFlipped(); }
+    void applyAccessorFrame(Rect r) { setFrame(r); }
     void setWindow(Window* window);
     void installConstraint(const std::shared_ptr<LayoutConstraint>& constraint);
     void uninstallConstraints();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ui/Color.h"
+#include "platform/ui/FrameAccessors.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Responder.h"
 
@@ -18,7 +19,7 @@ namespace ui {
 class View;
 class WindowController;
 
-class Window : public Responder {
+class Window : public Responder, public FrameAccessors<Window> {
 public:
     enum StyleMask : std::uint32_t {
         Borderless = 0,
@@ -62,6 +63,8 @@ public:
     Rect frameRectForContentRect(Rect content) const;
     // Horizontally centred on the main screen's visible frame, a little above its middle.
     void center();
+    Point centerPoint() const { return middle(); }
+    void setCenterPoint(Point p) { setMiddle(p); }
 
     const std::shared_ptr<View>& contentView() const { return contentView_; }
     void setContentView(std::shared_ptr<View> view);
@@ -132,6 +135,10 @@ public:
     void setVisible(bool visible) { visible_ = visible; }
 
 private:
+    friend class FrameAccessors<Window>;
+    // Screen coordinates always run upward; every accessor setter redraws at once.
+    bool accessorsRunDown() const { return false; }
+    void applyAccessorFrame(Rect r) { setFrame(r, true); }
     void updateTracking(const Event& event, bool insideWindow);
     void layoutContentView();
     std::shared_ptr<Window> self();

@@ -33,11 +33,7 @@ TEST_P(Conversion, MapsPointsBothWays) {
     EXPECT_EQ(child->convertPoint(c.inParent, parent.get()), c.inChild);
 }
 
-INSTANTIATE_TEST_SUITE_P(Views, Conversion, ::testing::ValuesIn(kConversions), [](const auto& info) {
-    std::string n = info.param.name;
-    std::erase(n, ' ');
-    return n;
-});
+INSTANTIATE_TEST_SUITE_P(Views, Conversion, ::testing::ValuesIn(kConversions), caseName);
 
 TEST_F(UiTest, ViewFramesReachTheScreenThroughTheWindow) {
     auto w = window({100, 200, 400, 300}, Window::Borderless);

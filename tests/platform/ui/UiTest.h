@@ -36,6 +36,13 @@ private:
     bool takes_;
 };
 
+// Names a parameterised case after its `name` field, spaces dropped.
+inline auto caseName = [](const auto& info) {
+    std::string n = info.param.name;
+    std::erase(n, ' ');
+    return n;
+};
+
 class UiTest : public ::testing::Test {
 protected:
     platform::TestContext context;
