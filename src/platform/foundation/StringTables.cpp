@@ -34,6 +34,7 @@ const std::optional<StringsFile::Table>& StringTables::table(const std::string& 
 }
 
 std::optional<std::string> StringTables::lookup(const std::string& folder, const std::string& key) {
+    std::lock_guard lock(mutex_);
     const auto& entries = table(folder);
     if (!entries) return std::nullopt;
     auto it = entries->find(key);
@@ -42,6 +43,7 @@ std::optional<std::string> StringTables::lookup(const std::string& folder, const
 }
 
 std::string StringTables::preferredFolder() {
+    std::lock_guard lock(mutex_);
     if (preferredFolder_) return *preferredFolder_;
     auto shipped = [&](const std::string& folder) {
         std::error_code ignored;

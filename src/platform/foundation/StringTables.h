@@ -5,6 +5,7 @@
 #include "platform/foundation/StringsFile.h"
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ private:
     const std::optional<StringsFile::Table>& table(const std::string& folder);
     std::string path(const std::string& folder) const;
 
+    // Guarded, so a text built off the main thread never races the cache of a page's lookup.
+    std::mutex mutex_;
     std::vector<std::string> preferred_;
     std::map<std::string, std::optional<StringsFile::Table>> tables_;
     std::optional<std::string> preferredFolder_;
