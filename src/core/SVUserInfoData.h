@@ -22,8 +22,9 @@ class SVLoginResultModel;
 class SVMouseInfoItem;
 
 using OptionalText = std::optional<std::string>;
-// The keys of the attached model's layout; the store and the key-function page share one list.
-using MouseSettingList = std::vector<std::shared_ptr<MouseSettingModel>>;
+// The keys of the attached model's layout; the store and the key-function page share one list and change
+// its leaves in place.
+using MouseSettingList = std::vector<MouseSettingModel>;
 
 class SVUserInfoData {
 public:
