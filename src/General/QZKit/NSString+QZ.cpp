@@ -42,7 +42,8 @@ const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-// EVP_EncodeBlock counts in int; whole multiples of three bytes at a time keep any size in range.
+// libcrypto's base64 blocks count in int, so large texts go through in pieces; a piece is a multiple of
+// three bytes and of four letters, so the pieces join without padding in between.
 constexpr std::size_t base64Chunk = std::size_t{3} << 28;
 
 std::string base64(std::string_view bytes) {
@@ -246,9 +247,8 @@ std::optional<std::vector<std::uint8_t>> NSStringQZ::convertHexStrToData(std::st
     std::vector<std::uint8_t> bytes;
     bytes.reserve((text.size() + 1) / 2);
     // An odd first digit stands alone, so "abc" is 0x0A 0xBC.
-    const std::string padded = text.size() % 2 != 0 ? "0" + std::string(text) : std::string(text);
-    for (std::size_t i = 0; i < padded.size(); i += 2) {
-        const int byte = hexByte(padded[i], padded[i + 1]);
+    for (std::size_t end = text.size() % 2 != 0 ? 1 : 2; end <= text.size(); end += 2) {
+        const int byte = end == 1 ? hexDigit(text[0]) : hexByte(text[end - 2], text[end - 1]);
         if (byte < 0) {
             platform::Log::write("convertHexStrToData: not hexadecimal (" + std::to_string(text.size()) +
                                  " characters); nothing converted");
