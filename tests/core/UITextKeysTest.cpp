@@ -1,0 +1,72 @@
+// Every UI text the code writes must have its entry in the shipped string tables. The texts are collected
+// from the sources themselves: each literal handed to the lookup, plus the tables of texts that reach it
+// indirectly (the translator's language names), which the test reads through their own interface.
+#include "core/SVLanguageManager.h"
+#include "platform/foundation/StringsFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSources = fs::path(SORVANE_RESOURCES_DIR) / ".." / "src";
+const fs::path kStrings = fs::path(SORVANE_RESOURCES_DIR) / "strings";
+
+// The literal first arguments of the lookup in one source text.
+std::set<std::string> lookedUp(const std::string& code) {
+    static const std::string call = "hnlAppLocalizedString(\"";
+    std::set<std::string> keys;
+    for (auto at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
+        const auto start = at + call.size();
+        const auto end = code.find('"', start);
+        if (end != std::string::npos) keys.insert(code.substr(start, end - start));
+    }
+    return keys;
+}
+
+std::set<std::string> keysInCode() {
+    std::set<std::string> keys;
+    for (const auto& file : fs::recursive_directory_iterator(kSources)) {
+        const auto extension = file.path().extension();
+        if (extension != ".cpp" && extension != ".h") continue;
+        std::ifstream in(file.path());
+        std::stringstream code;
+        code << in.rdbuf();
+        keys.merge(lookedUp(code.str()));
+    }
+    for (const auto& language : SVLanguageManager::translatorLanguages())
+        keys.insert(language.nameKey);
+    return keys;
+}
+
+} // namespace
+
+TEST(UITextKeys, CollectorFindsLiteralsHandedToTheLookup) {
+    EXPECT_EQ(lookedUp("a(HNLLocalizedString::hnlAppLocalizedString(\"简体\")); hnlAppLocalizedString(key);"
+                       " hnlAppLocalizedString(\"DPI\")"),
+              (std::set<std::string>{"DPI", "简体"}));
+}
+
+TEST(UITextKeys, EveryKeyOfTheCodeIsInEveryTable) {
+    const auto keys = keysInCode();
+    // The collector sees the texts of the language manager, the key layout and the string kit.
+    ASSERT_TRUE(keys.count("自动检测") && keys.count("DPI") && keys.count("秒") && keys.count("阿拉伯语"));
+    for (const auto& language : SVLanguageManager::uiLanguages()) {
+        SCOPED_TRACE(language.folder);
+        const auto table = platform::StringsFile::load(
+            (kStrings / (std::string(language.folder) + ".lproj") / "Localizable.strings").string());
+        ASSERT_TRUE(table);
+        for (const auto& key : keys)
+            EXPECT_TRUE(table->count(key)) << key;
+        // The Simplified Chinese table is the keys themselves.
+        if (std::string(language.folder) == "zh-Hans") {
+            for (const auto& [key, text] : *table)
+                EXPECT_EQ(key, text);
+        }
+    }
+}
