@@ -1,7 +1,9 @@
 // Wires the real backends and runs the application until it is asked to quit (SIGINT, SIGTERM).
 #include "app/AppContext.h"
+#include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
 #include "platform/foundation/Log.h"
+#include "shell/SVUncaughtExceptionHandler.h"
 
 #include <csignal>
 #include <sys/signalfd.h>
@@ -25,6 +27,9 @@ int blockQuitSignals() {
 int main() {
     const int quitSignals = blockQuitSignals();
     AppContext context;
+    // From here on the platform's own reports land in the app log, and a crash leaves a report.
+    platform::Log::setSink([](const std::string& line) { SVToolManager::writeLog(line); });
+    SVUncaughtExceptionHandler::setDefaultHandler();
     context.loop.watch(quitSignals, [&] {
         signalfd_siginfo info{};
         while (read(quitSignals, &info, sizeof info) == sizeof info) {
@@ -35,6 +40,7 @@ int main() {
     SVUserInfoData::sharedInstance();
     platform::Log::write("started");
     context.loop.run();
+    platform::Log::setSink({});
     context.dropShared();
     close(quitSignals);
     return 0;
