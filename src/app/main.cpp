@@ -1,4 +1,5 @@
 // Wires the real backends and runs the application until it is asked to quit (SIGINT, SIGTERM).
+#include "General/QZKit/QZManagerForLog.h"
 #include "app/AppContext.h"
 #include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
@@ -30,6 +31,7 @@ int main() {
     // From here on the platform's own reports land in the app log, and a crash leaves a report.
     platform::Log::setSink([](const std::string& line) { SVToolManager::writeLog(line); });
     SVUncaughtExceptionHandler::setDefaultHandler();
+    QZManagerForLog::load();
     context.loop.watch(quitSignals, [&] {
         signalfd_siginfo info{};
         while (read(quitSignals, &info, sizeof info) == sizeof info) {
