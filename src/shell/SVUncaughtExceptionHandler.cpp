@@ -72,7 +72,11 @@ std::string demangled(const char* name) {
         } catch (...) {
         }
     }
-    uncaughtExceptionHandler(exception);
+    // A failure while writing (no context left during shut-down, say) must not throw out of here.
+    try {
+        uncaughtExceptionHandler(exception);
+    } catch (...) {
+    }
     // The report is written; the abort that ends the process must not write a second one.
     std::signal(SIGABRT, SIG_DFL);
     std::abort();
