@@ -327,6 +327,17 @@ std::string NSStringQZ::qz_urlencode(std::string_view text) {
         true);
 }
 
+std::string NSStringQZ::urlQueryEncode(std::string_view text) {
+    return percentEncode(
+        text,
+        [](unsigned char c) {
+            constexpr std::string_view allowed = "!$&'()*+,-./:;=?@_~";
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                   (c != 0 && allowed.find(static_cast<char>(c)) != std::string_view::npos);
+        },
+        false);
+}
+
 std::optional<std::string>
 NSStringQZ::qz_stringByCombineComponents(const std::vector<std::string>& components,
                                          std::string_view separatedString) {
