@@ -1,7 +1,5 @@
-// A picture referred to by name, as the pages name their icons, with its point size and, when it has them,
-// its pixels. Tests read the name back; painters and encoders use the bitmap, whose pixel size may differ
-// from the point size. A name without a picture behind it gives an empty image that still reports the name
-// it was asked for.
+// A picture by name, as the pages name their icons: its point size and, when it has them, its pixels (their
+// size may differ from the point size). A name with no picture behind it gives an empty image with the name.
 #pragma once
 
 #include "platform/ui/Bitmap.h"

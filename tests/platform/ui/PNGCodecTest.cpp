@@ -2,10 +2,9 @@
 
 #include "platform/ui/Image.h"
 #include "support/LogCapture.h"
+#include "support/ScratchResources.h"
 #include "support/TestContext.h"
 
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace ui {
@@ -77,20 +76,13 @@ TEST(PNGCodec, RefusesPicturesLargerThanAnyPage) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
-// Resources of a test's own, so it can put pictures under names.
 class NamedImageTest : public ::testing::Test {
 protected:
-    NamedImageTest() {
-        auto roots = platform::PathRoots{};
-        roots.resources = context.paths().temporary() + "/resources";
-        std::filesystem::create_directories(roots.resources + "/images");
-        context.setService<platform::Paths>(std::make_unique<platform::Paths>(roots));
-    }
     void put(const std::string& name, const std::vector<std::uint8_t>& data) {
-        std::ofstream(context.paths().resource("images/" + name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(data.data()), std::streamsize(data.size()));
+        resources.put("images/" + name + ".png", data);
     }
     platform::TestContext context;
+    platform::ScratchResources resources{context};
 };
 
 TEST_F(NamedImageTest, DecodesTheResourceWithItsPixelSizeAsPointSize) {
