@@ -18,6 +18,23 @@ namespace fs = std::filesystem;
 const fs::path kSources = fs::path(SORVANE_RESOURCES_DIR) / ".." / "src";
 const fs::path kStrings = fs::path(SORVANE_RESOURCES_DIR) / "strings";
 
+// Chinese texts of the code that never reach the lookup: lines of the app log, and the volume tip, which
+// is shown as written.
+const std::set<std::string> kNotLookedUp = {"接收器插入",
+                                            "接收器拔出",
+                                            "国内版接收器",
+                                            "国际版接收器",
+                                            "亚太版接收器",
+                                            "激光笔接收器",
+                                            "激光笔接收器(3151:23AB)",
+                                            "泰凌微接收器",
+                                            "鼠标接收器",
+                                            "语音助手接收器",
+                                            "AB接收器",
+                                            "鼠标信息：sn=",
+                                            "，光电类型=",
+                                            "当前音量 "};
+
 bool holdsChinese(const std::string& text) {
     // The CJK blocks start at U+3400 (lead bytes E3 90 and up) and end at U+9FFF (E9 BF BF).
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
@@ -74,7 +91,7 @@ std::set<std::string> keysInCode() {
         std::stringstream code;
         code << in.rdbuf();
         for (const auto& text : literals(code.str()))
-            if (holdsChinese(text) && !data.count(text)) keys.insert(text);
+            if (holdsChinese(text) && !data.count(text) && !kNotLookedUp.count(text)) keys.insert(text);
         // Texts without Chinese ("DPI") count when they go to the lookup directly.
         const std::string text = code.str();
         const std::string call = "hnlAppLocalizedString(\"";
