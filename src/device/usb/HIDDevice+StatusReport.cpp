@@ -6,6 +6,7 @@
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
+#include "device/DeviceState.h"
 #include "device/SVMouseCommandManager.h"
 #include "device/usb/HIDDevice.h"
 #include "device/usb/HidFrameReader.h"
@@ -24,6 +25,10 @@
 
 namespace {
 
+using devicestate::post;
+using devicestate::record;
+using devicestate::store;
+
 constexpr double kVolumeRepeat = 0.2;
 constexpr double kVolumeStep = 0.1;
 // First bytes of the reports the receivers send; any other report is not ours.
@@ -31,17 +36,8 @@ constexpr std::uint8_t kReportIds[] = {0x0D, 0x0F, 0x4D, 0x0C, 0x1B, 0xA5, 0xA6}
 // The pointer receiver of chip plan 2 reports its keys in byte 2 through its own key table.
 constexpr std::uint16_t kPointerVid = 0x3151, kPointerPid = 0x23AB;
 
-SVUserInfoData& store() {
-    return SVUserInfoData::sharedInstance();
-}
-SVMouseInfoItem& record() {
-    return store().mouseInfoItem();
-}
 SVAudioMonitorService& voice() {
     return SVAudioMonitorService::sharedInstance();
-}
-void post(const char* name) {
-    platform::Context::current().notificationCenter().post(name);
 }
 void tip(const std::string& text, const char* image) {
     SVPopupWindowTool::sharedInstance().showTipMessage(text, image);

@@ -3,6 +3,7 @@
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
+#include "device/DeviceState.h"
 #include "device/SVMouseCommandManager.h"
 #include "device/ble/SVBLEManager.h"
 #include "device/usb/HIDReceiverCatalog.h"
@@ -16,19 +17,13 @@
 
 namespace {
 
+using devicestate::post;
+using devicestate::record;
+using devicestate::store;
+
 constexpr int kOpenRetries = 20;
 constexpr double kReportGap = 0.05;
 constexpr double kInfoDelay = 1.0;
-
-SVUserInfoData& store() {
-    return SVUserInfoData::sharedInstance();
-}
-SVMouseInfoItem& record() {
-    return store().mouseInfoItem();
-}
-void post(const char* name) {
-    platform::Context::current().notificationCenter().post(name);
-}
 
 // Output report length by chip family; 64 for any family without a row.
 struct ReportLength {

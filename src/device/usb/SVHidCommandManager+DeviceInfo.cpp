@@ -6,6 +6,7 @@
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
+#include "device/DeviceState.h"
 #include "device/SVMouseCommandManager.h"
 #include "device/usb/HIDDevice.h"
 #include "device/usb/HidFrameReader.h"
@@ -20,17 +21,12 @@
 
 namespace {
 
+using devicestate::post;
+using devicestate::record;
+using devicestate::store;
+
 constexpr double kFirmwareRequestDelay = 0.2;
 
-SVUserInfoData& store() {
-    return SVUserInfoData::sharedInstance();
-}
-SVMouseInfoItem& record() {
-    return store().mouseInfoItem();
-}
-void post(const char* name) {
-    platform::Context::current().notificationCenter().post(name);
-}
 bool recognitionRuns() {
     return SVAudioMonitorService::sharedInstance().hadStart();
 }

@@ -5,6 +5,7 @@
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
+#include "device/DeviceState.h"
 #include "device/SVMouseCommandManager.h"
 #include "device/ble/SVBLEManager.h"
 #include "device/usb/HIDDevice.h"
@@ -17,16 +18,13 @@
 
 namespace {
 
+using devicestate::post;
+using devicestate::record;
+using devicestate::store;
+
 constexpr float kInfoRequestDelay = 0.5f;
 // Frames of the Bluetooth 5.2 mouse's receiver are 4D-family frames whatever the chip plan says.
 constexpr std::uint64_t kBluetoothMouseKind = 5;
-
-SVUserInfoData& store() {
-    return SVUserInfoData::sharedInstance();
-}
-void post(const char* name) {
-    platform::Context::current().notificationCenter().post(name);
-}
 
 } // namespace
 
