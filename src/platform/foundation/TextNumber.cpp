@@ -42,6 +42,20 @@ std::int64_t integerValue(std::string_view text) {
     return value == minValue ? std::numeric_limits<std::int64_t>::max() : -value;
 }
 
+std::uint64_t unsignedIntegerValue(std::string_view text) {
+    std::size_t i = skipBlanks(text);
+    if (i < text.size() && text[i] == '-') return 0;
+    if (i < text.size() && text[i] == '+') ++i;
+    constexpr std::uint64_t maxValue = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t value = 0;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
+        const unsigned digit = static_cast<unsigned>(text[i] - '0');
+        if (value > (maxValue - digit) / 10) return maxValue;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 double doubleValue(std::string_view text) {
     const std::size_t start = skipBlanks(text);
     const std::string copy(text.substr(start));

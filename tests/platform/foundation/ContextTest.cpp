@@ -69,3 +69,16 @@ TEST(TextNumber, LenientReading) {
     }
     EXPECT_DOUBLE_EQ(platform::doubleValue(" 2.5e1x"), 25.0);
 }
+
+TEST(TextNumber, UnsignedReadsTheWholeRangeAndNegativesAsZero) {
+    const std::pair<const char*, std::uint64_t> cases[] = {
+        {" 18446744073709551615", UINT64_MAX},
+        {"18446744073709551616", UINT64_MAX},
+        {"+12ab", 12},
+        {"-3", 0},
+        {"", 0},
+        {"9223372036854775808", 9223372036854775808u},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(platform::unsignedIntegerValue(text), expected) << text;
+}

@@ -1,0 +1,26 @@
+// The pasteboard of tests: the text lives in memory; other applications are played by `copyFromElsewhere`,
+// and `refuseWrites` makes the desktop refuse every write.
+#pragma once
+
+#include "platform/pasteboard/Pasteboard.h"
+
+namespace platform {
+
+class MemoryPasteboard : public Pasteboard {
+public:
+    void clear() override;
+    bool setString(const std::string& text) override;
+    std::optional<std::string> firstString() override { return text_; }
+    std::int64_t changeCount() const override { return changeCount_; }
+
+    // Another application copies: its text replaces ours (none: it puts something that is not text).
+    void copyFromElsewhere(std::optional<std::string> text);
+    void refuseWrites(bool refuse) { refuseWrites_ = refuse; }
+
+private:
+    std::optional<std::string> text_;
+    std::int64_t changeCount_ = 0;
+    bool refuseWrites_ = false;
+};
+
+} // namespace platform
