@@ -1,6 +1,39 @@
 #include "core/HNLLocalizedString.h"
 
-// No string tables are loaded yet, so every text shows in the Chinese it is written in.
+#include "core/SVLanguageManager.h"
+#include "platform/foundation/Context.h"
+#include "platform/foundation/StringTables.h"
+
+namespace {
+
+platform::StringTables& tables() {
+    return platform::Context::current().shared<platform::StringTables>();
+}
+
+// The table the platform picks by the system's preferred languages.
+std::string systemText(const std::string& key) {
+    auto& t = tables();
+    return t.lookup(t.preferredFolder(), key).value_or(key);
+}
+
+} // namespace
+
 std::string HNLLocalizedString::hnlAppLocalizedString(std::string_view key) {
-    return std::string(key);
+    const std::string k(key);
+    const std::uint64_t index = SVLanguageManager::sharedInstance().uiLanguageIndex();
+    if (index >= SVLanguageManager::kUILanguageCount) return systemText(k);
+    return tables().lookup(SVLanguageManager::uiLanguages()[index].folder, k).value_or(k);
+}
+
+std::string HNLLocalizedString::hnlLocalizedString(std::string_view key) {
+    const std::string k(key);
+    const auto& preferred = tables().preferredLanguages();
+    const std::string first = preferred.empty() ? std::string() : preferred.front();
+    auto english = [&] { return tables().lookup("en", k).value_or(k); };
+    const bool ownTable = first.find("en") != std::string::npos ||
+                          first.find("zh-Hant") != std::string::npos ||
+                          first.find("zh-Hans") != std::string::npos;
+    if (!ownTable) return english();
+    const std::string text = systemText(k);
+    return text.empty() ? english() : text;
 }

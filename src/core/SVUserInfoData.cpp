@@ -1,6 +1,7 @@
 #include "core/SVUserInfoData.h"
 
 #include "account/SVLoginResultModel.h"
+#include "core/SVDpiStepTable.h"
 #include "core/SVLanguageManager.h"
 #include "core/SVMouseInfoItem.h"
 #include "device/usb/HIDDevice.h"
@@ -49,6 +50,25 @@ std::string fallbackAppKeySetting(std::uint64_t mouseSource) {
     default:
         return "appKey.default";
     }
+}
+
+// The server's list is taken as it comes, apart from entries that are no text at all: a number keeps its
+// digits, anything else is left out with a log line rather than shown as garbage.
+std::vector<std::string> serverDpiSteps(const std::optional<nlohmann::ordered_json>& list) {
+    std::vector<std::string> steps;
+    if (!list || !list->is_array()) {
+        if (list && !list->is_null()) platform::Log::write("the server's DPI list is not a list; ignored");
+        return steps;
+    }
+    for (const auto& entry : *list) {
+        if (entry.is_string())
+            steps.push_back(entry.get<std::string>());
+        else if (entry.is_number())
+            steps.push_back(entry.dump());
+        else
+            platform::Log::write("a DPI entry of the server is no text: " + entry.dump());
+    }
+    return steps;
 }
 
 } // namespace
@@ -269,4 +289,19 @@ bool SVUserInfoData::isDisableDevice() {
     static constexpr std::int64_t kModels[] = {328, 282, 370, 412};
     const std::int64_t model = platform::integerValue(productCode());
     return std::find(std::begin(kModels), std::end(kModels), model) != std::end(kModels);
+}
+
+void SVUserInfoData::setMouseDpiArrayWithType(std::uint64_t sensorType) {
+    if (chipPlan() == 6) {
+        if (auto steps = serverDpiSteps(serviceDpiArr()); !steps.empty()) {
+            setDpiArray(std::move(steps));
+            return;
+        }
+    }
+    if (auto steps = SVDpiStepTable::steps(chipPlan(), sensorType)) setDpiArray(std::move(steps));
+}
+
+std::vector<std::string> SVUserInfoData::getMouseDpiArray() const {
+    if (dpiArray()) return *dpiArray();
+    return {"800dpi", "1000dpi", "1200dpi", "1600dpi"};
 }

@@ -11,15 +11,19 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 class CredentialStore;
 class UserDefaults;
 } // namespace platform
+class MouseSettingModel;
 class SVLoginResultModel;
 class SVMouseInfoItem;
 
 using OptionalText = std::optional<std::string>;
+// The keys of the attached model's layout; the store and the key-function page share one list.
+using MouseSettingList = std::vector<std::shared_ptr<MouseSettingModel>>;
 
 class SVUserInfoData {
 public:
@@ -137,6 +141,26 @@ public:
     SV_PROPERTY(bool, semanticSwitch, setSemanticSwitch, false)
     SV_PROPERTY(OptionalText, mouseOTAFilePath, setMouseOTAFilePath, std::nullopt)
     SV_PROPERTY(OptionalText, dongleOTAFilePath, setDongleOTAFilePath, std::nullopt)
+    SV_PROPERTY(std::shared_ptr<MouseSettingList>, mouseSettingArr, setMouseSettingArr, nullptr)
+
+public:
+    // --- DPI steps ---
+    // Chooses the step list for the sensor type the device reports: the server's list on chip family 6
+    // when it has one, else the built-in list; a type the tables do not list keeps the previous choice.
+    void setMouseDpiArrayWithType(std::uint64_t sensorType);
+    // The list chosen last, or the four default steps while none has been chosen.
+    std::vector<std::string> getMouseDpiArray() const;
+    // The device's DPI command carries the list index, which is the DPI number itself.
+    std::int64_t getIndexWithDpiNum(std::int64_t dpiNum) const { return dpiNum; }
+    std::int64_t getDpiNumWithIndex(std::int64_t index) const { return index; }
+    SV_PROPERTY(std::optional<std::vector<std::string>>, dpiArray, setDpiArray, std::nullopt)
+
+public:
+    // --- speech-chip authorisation ---
+    // Collects the chunks of the chip's authorisation data.
+    std::vector<std::uint8_t>& IFlytekChip_AuthData() { return IFlytekChip_AuthData_; }
+    // Whole Unix seconds of the authorisation request, sent along to the token service.
+    SV_PROPERTY(std::uint64_t, IFlytekChip_time, setIFlytekChip_time, 0)
 
 private:
     void readStoredSettings();
@@ -175,6 +199,7 @@ private:
     OptionalText IFlytekChip_tokenExpireAt_;
     bool longVoiceModeSwitch_ = true;
 
+    std::vector<std::uint8_t> IFlytekChip_AuthData_;
     std::shared_ptr<SVMouseInfoItem> mouseInfoItem_;
     OptionalText productCode_;
     bool isConnectFlag_ = false;

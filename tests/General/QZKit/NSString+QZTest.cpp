@@ -1,4 +1,5 @@
 #include "General/QZKit/NSString+QZ.h"
+#include "core/SVLanguageManager.h"
 #include "platform/foundation/Log.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TestContext.h"
@@ -245,6 +246,7 @@ TEST(NSStringQZ, DeleteCharactersTrimSetHasAllThirtyEight) {
 }
 
 TEST(NSStringQZ, SecondToStr) {
+    platform::TestContext context;
     const struct {
         std::int64_t seconds;
         std::string expected;
@@ -255,6 +257,14 @@ TEST(NSStringQZ, SecondToStr) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(NSStringQZ::secondToStr(c.seconds), c.expected) << c.seconds;
+}
+
+TEST(NSStringQZ, SecondToStrUnitsFollowTheUILanguage) {
+    platform::TestContext context;
+    SVLanguageManager::sharedInstance().setUiLanguageIndex(2);
+    EXPECT_EQ(NSStringQZ::secondToStr(3725), "1h2min5s");
+    SVLanguageManager::sharedInstance().setUiLanguageIndex(1);
+    EXPECT_EQ(NSStringQZ::secondToStr(7322), "2小時2分2秒");
 }
 
 TEST(NSStringQZ, TimeStampsAreWholeSecondsOfTheWallClock) {
