@@ -1,7 +1,18 @@
 #include "app/AppContext.h"
 
 #include "platform/foundation/FileUserDefaults.h"
+#include "platform/foundation/Log.h"
 #include "platform/foundation/linux/SecretCredentialStore.h"
+#include "platform/hid/linux/LinuxHIDManager.h"
+#include "platform/input/FakeEventMonitorPort.h"
+#include "platform/input/FakeGlobalHotKeys.h"
+#include "platform/input/FakeKeyPoster.h"
+#include "platform/input/x11/X11EventMonitorPort.h"
+#include "platform/input/x11/X11GlobalHotKeys.h"
+#include "platform/input/x11/X11KeyPoster.h"
+#include "platform/pasteboard/MemoryPasteboard.h"
+#include "platform/pasteboard/x11/X11Pasteboard.h"
+#include "platform/x11/X11Connection.h"
 
 namespace {
 constexpr const char* kApplication = "sorvane";
@@ -16,5 +27,27 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<p
     setService<platform::CredentialStore>(std::make_unique<platform::SecretCredentialStore>(kApplication));
     setService<platform::Config>(
         std::make_unique<platform::Config>(platform::Config::load(paths.resource("config/deployment.json"))));
+    setService<platform::HIDManager>(std::make_unique<platform::LinuxHIDManager>(loop));
+    installDesktopInput();
     install();
+}
+
+// Typing, hot keys, global monitors and the clipboard go through the X server. Without one (a Wayland
+// session without XWayland, a bare console) the app still runs, with those features inert.
+void AppContext::installDesktopInput() {
+    auto connection = platform::X11Connection::open(loop);
+    if (!connection) {
+        platform::Log::write(
+            "no X display: typing into other applications, hot keys and the clipboard are off");
+        setService<platform::KeyPoster>(std::make_unique<platform::FakeKeyPoster>());
+        setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
+        setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
+        setService<platform::Pasteboard>(std::make_unique<platform::MemoryPasteboard>());
+        return;
+    }
+    auto& x = setService<platform::X11Connection>(std::move(connection));
+    setService<platform::KeyPoster>(std::make_unique<platform::X11KeyPoster>(x));
+    setService<platform::GlobalHotKeys>(std::make_unique<platform::X11GlobalHotKeys>(x));
+    setService<platform::EventMonitorPort>(std::make_unique<platform::X11EventMonitorPort>(x));
+    setService<platform::Pasteboard>(std::make_unique<platform::X11Pasteboard>(x));
 }

@@ -1,5 +1,6 @@
 // The context of the running app: the real run loop, the settings file under the XDG config folder,
-// the desktop keyring and the desktop's folders.
+// the desktop keyring, the desktop's folders, the X11 input and clipboard backends and the hidraw HID
+// port.
 #pragma once
 
 #include "platform/foundation/Context.h"
@@ -9,4 +10,7 @@ class AppContext : public platform::Context {
 public:
     AppContext();
     platform::EventLoop& loop;
+
+private:
+    void installDesktopInput();
 };

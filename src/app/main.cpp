@@ -1,6 +1,7 @@
 // Wires the real backends and runs the application until it is asked to quit (SIGINT, SIGTERM).
 #include "app/AppContext.h"
 #include "core/SVUserInfoData.h"
+#include "device/usb/HIDDevice.h"
 #include "platform/foundation/Log.h"
 
 #include <csignal>
@@ -33,6 +34,7 @@ int main() {
         context.loop.quit();
     });
     SVUserInfoData::sharedInstance();
+    HIDDevice::sharedManager().startMonitor();
     platform::Log::write("started");
     context.loop.run();
     context.dropShared();

@@ -1,10 +1,35 @@
 #include "device/SVMouseCommandManager.h"
 
+#include "core/SVUserInfoData.h"
+#include "device/usb/SVHidCommandManager.h"
 #include "platform/foundation/Context.h"
+
+namespace {
+// While a Bluetooth LE mouse is connected a command belongs to its link, which does not exist yet, so
+// nothing goes out over USB meanwhile.
+bool overUsb() {
+    return !SVUserInfoData::sharedInstance().bleConnect();
+}
+} // namespace
 
 SVMouseCommandManager& SVMouseCommandManager::sharedInstance() {
     return platform::Context::current().shared<SVMouseCommandManager>();
 }
 
-// No link to a mouse can be open yet, so there is nobody to send the report to.
-void SVMouseCommandManager::sendKeyCommandDataKeyCode1(std::uint8_t, std::uint8_t) {}
+void SVMouseCommandManager::sendGetMouseInfoData() {
+    if (overUsb()) SVHidCommandManager::sharedInstance().sendGetMouseInfoData();
+}
+
+void SVMouseCommandManager::sendClosePopUpWebSiteData() {
+    if (overUsb()) SVHidCommandManager::sharedInstance().sendClosePopUpWebSiteData();
+}
+
+void SVMouseCommandManager::sendKeyCommandDataKeyCode1(std::uint8_t keyCode1, std::uint8_t keyCode2) {
+    if (overUsb()) SVHidCommandManager::sharedInstance().sendKeyCommandDataKeyCode1(keyCode1, keyCode2);
+}
+
+bool SVMouseCommandManager::isFromMicData() const {
+    auto& user = SVUserInfoData::sharedInstance();
+    if (!user.isSupportKeySetting() && user.chipPlan() != 3) return true;
+    return isFromMicData_;
+}

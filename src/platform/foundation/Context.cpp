@@ -12,6 +12,9 @@ Context::Context() = default;
 
 Context::~Context() {
     dropShared();
+    services_.clear();
+    while (!installOrder_.empty())
+        installOrder_.pop_back();
     if (installed_) currentContext.store(previous_);
 }
 

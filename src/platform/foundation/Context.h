@@ -56,6 +56,7 @@ public:
         std::shared_ptr<T> owned(std::move(impl));
         std::lock_guard lock(mutex_);
         services_[typeid(T)] = std::shared_ptr<void>(owned, static_cast<T*>(owned.get()));
+        installOrder_.push_back(owned);
         return ref;
     }
 
@@ -107,6 +108,9 @@ private:
 
     std::mutex mutex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    // Ports go newest first when the context ends, so a backend outlives nothing it was built on; a
+    // replaced port stays until then too, so whatever captured it never dangles.
+    std::vector<std::shared_ptr<void>> installOrder_;
     std::recursive_mutex sharedMutex_;
     std::vector<Shared> shared_;
     std::unordered_map<std::type_index, std::size_t> sharedIndex_;

@@ -1,0 +1,10 @@
+#include "device/ble/SVBLEManager.h"
+
+#include "platform/foundation/Context.h"
+
+SVBLEManager& SVBLEManager::sharedInstance() {
+    return platform::Context::current().shared<SVBLEManager>();
+}
+
+// No Bluetooth LE mouse can be connected yet, so there is nothing to drop.
+void SVBLEManager::cancelPeripheralConnection() {}

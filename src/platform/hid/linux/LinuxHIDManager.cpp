@@ -1,0 +1,71 @@
+#include "platform/hid/linux/LinuxHIDManager.h"
+
+#include "platform/foundation/Log.h"
+#include "platform/hid/linux/LinuxHIDMonitor.h"
+
+#include <hidapi/hidapi.h>
+
+namespace platform {
+
+namespace {
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x110000) {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// hidapi gives the serial number as wide characters, which are UTF-32 on Linux.
+std::string utf8(const wchar_t* text) {
+    std::string out;
+    for (; text && *text; ++text)
+        appendUtf8(out, static_cast<char32_t>(*text));
+    return out;
+}
+
+} // namespace
+
+LinuxHIDManager::LinuxHIDManager(RunLoop& loop) : loop_(loop) {
+    if (hid_init() != 0) Log::write("hidapi could not be initialised; USB receivers will not be found");
+}
+
+LinuxHIDManager::~LinuxHIDManager() {
+    hid_exit();
+}
+
+std::vector<HIDProperties> LinuxHIDManager::enumerate(const std::vector<HIDMatch>& matching) {
+    std::vector<HIDProperties> found;
+    for (const auto& match : matching) {
+        hid_device_info* list = hid_enumerate(match.vendorId, match.productId);
+        for (auto* info = list; info; info = info->next) {
+            found.push_back({info->usage_page, info->usage, info->vendor_id, info->product_id,
+                             info->release_number, utf8(info->serial_number), info->path ? info->path : ""});
+        }
+        hid_free_enumeration(list);
+    }
+    return found;
+}
+
+std::unique_ptr<HIDMonitor> LinuxHIDManager::startMonitor(std::vector<HIDMatch> matching,
+                                                          InterfaceHandler matched,
+                                                          InterfaceHandler removed) {
+    auto monitor = std::make_unique<LinuxHIDMonitor>(loop_, std::move(matching), std::move(matched),
+                                                     std::move(removed), &LinuxHIDManager::enumerate);
+    LinuxHIDMonitor* raw = monitor.get();
+    monitor->keep(std::make_unique<UdevHidrawWatch>(loop_, [raw] { raw->rescan(); }));
+    return monitor;
+}
+
+} // namespace platform

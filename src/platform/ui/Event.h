@@ -1,0 +1,70 @@
+// One input event delivered to the application's windows and views, in AppKit's terms: the event type
+// numbers and masks made from them, virtual key codes, device-independent modifier flags, and the location
+// in the window's base coordinates (y up from its bottom-left corner; screen coordinates without a window).
+#pragma once
+
+#include "platform/ui/Point.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ui {
+
+class Window;
+
+enum class EventType : std::uint8_t {
+    LeftMouseDown = 1,
+    LeftMouseUp = 2,
+    RightMouseDown = 3,
+    RightMouseUp = 4,
+    MouseMoved = 5,
+    LeftMouseDragged = 6,
+    RightMouseDragged = 7,
+    MouseEntered = 8,
+    MouseExited = 9,
+    KeyDown = 10,
+    KeyUp = 11,
+    FlagsChanged = 12,
+    ScrollWheel = 22,
+};
+
+// A set of event types, one bit per type number (left mouse down is 1 << 1 = 2).
+using EventMask = std::uint64_t;
+constexpr EventMask eventMaskFor(EventType type) {
+    return EventMask{1} << static_cast<unsigned>(type);
+}
+constexpr EventMask kAnyEventMask = ~EventMask{0};
+
+namespace ModifierFlag {
+constexpr std::uint64_t Shift = 1 << 17;
+constexpr std::uint64_t Control = 1 << 18;
+constexpr std::uint64_t Option = 1 << 19;
+constexpr std::uint64_t Command = 1 << 20;
+} // namespace ModifierFlag
+
+class Event {
+public:
+    EventType type = EventType::MouseMoved;
+    Point locationInWindow;
+    std::uint64_t modifierFlags = 0;
+    std::uint16_t keyCode = 0;
+    // The text a key event types (UTF-8); empty for mouse events.
+    std::string characters;
+    double deltaX = 0;
+    double deltaY = 0;
+    int clickCount = 0;
+    double timestamp = 0;
+
+    Window* window() const { return window_.lock().get(); }
+    void setWindow(const std::shared_ptr<Window>& window) { window_ = window; }
+    // The location in global screen coordinates.
+    Point locationInScreen() const;
+    bool matches(EventMask mask) const { return (mask & eventMaskFor(type)) != 0; }
+    bool isMouse() const;
+
+private:
+    std::weak_ptr<Window> window_;
+};
+
+} // namespace ui

@@ -1,0 +1,167 @@
+// A top-level window, shaped like AppKit's: a frame in screen coordinates, a style, an integer level that
+// sorts it among the other windows, a content view, the key-window rules and a delegate. Mouse events go to
+// the view under the pointer (a pressed view gets the drag and the release), key events to the first
+// responder. Owned by shared_ptr; the application only keeps weak references.
+#pragma once
+
+#include "platform/ui/Color.h"
+#include "platform/ui/FrameAccessors.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Responder.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ui {
+
+class View;
+class WindowController;
+
+class Window : public Responder, public FrameAccessors<Window> {
+public:
+    enum StyleMask : std::uint32_t {
+        Borderless = 0,
+        Titled = 1 << 0,
+        Closable = 1 << 1,
+        Miniaturizable = 1 << 2,
+        Resizable = 1 << 3,
+    };
+    // The levels the app uses; any integer is allowed (the overlay uses 125).
+    struct Level {
+        static constexpr int Normal = 0;
+        static constexpr int Floating = 3;
+        static constexpr int ModalPanel = 8;
+        static constexpr int MainMenu = 24;
+        static constexpr int Status = 25;
+        static constexpr int PopUpMenu = 101;
+        static constexpr int ScreenSaver = 1000;
+    };
+    class Delegate {
+    public:
+        virtual ~Delegate() = default;
+        virtual void windowDidBecomeKey(Window& window) {}
+        virtual void windowDidResignKey(Window& window) {}
+        virtual void windowWillClose(Window& window) {}
+        virtual void windowDidResize(Window& window) {}
+    };
+    static constexpr double kTitleBarHeight = 28;
+
+    // `contentRect` is the content area in screen coordinates; the frame adds the title bar when titled.
+    Window(Rect contentRect, std::uint32_t styleMask);
+    ~Window() override;
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Rect frame() const { return frame_; }
+    // With `display` the window is redrawn at once instead of at the end of the run-loop turn.
+    void setFrame(Rect frame, bool display = true);
+    void setFrameOrigin(Point origin) { setFrame({origin, frame_.size}); }
+    void setContentSize(Size size);
+    Rect contentRectForFrameRect(Rect frame) const;
+    Rect frameRectForContentRect(Rect content) const;
+    // Horizontally centred on the main screen's visible frame, a little above its middle.
+    void center();
+    Point centerPoint() const { return middle(); }
+    void setCenterPoint(Point p) { setMiddle(p); }
+
+    const std::shared_ptr<View>& contentView() const { return contentView_; }
+    void setContentView(std::shared_ptr<View> view);
+
+    std::uint32_t styleMask() const { return styleMask_; }
+    void setStyleMask(std::uint32_t mask);
+    const std::string& title() const { return title_; }
+    void setTitle(std::string title) { title_ = std::move(title); }
+    int level() const { return level_; }
+    void setLevel(int level);
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque) { opaque_ = opaque; }
+    std::optional<Color> backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(std::optional<Color> color);
+    bool hasShadow() const { return hasShadow_; }
+    void setHasShadow(bool shadow) { hasShadow_ = shadow; }
+    bool ignoresMouseEvents() const { return ignoresMouseEvents_; }
+    void setIgnoresMouseEvents(bool ignores) { ignoresMouseEvents_ = ignores; }
+    double alphaValue() const { return alpha_; }
+    void setAlphaValue(double alpha) { alpha_ = alpha; }
+    // Stored for the backend: AppKit's collection and animation behaviour numbers.
+    std::uint32_t collectionBehavior() const { return collectionBehavior_; }
+    void setCollectionBehavior(std::uint32_t behavior) { collectionBehavior_ = behavior; }
+    int animationBehavior() const { return animationBehavior_; }
+    void setAnimationBehavior(int behavior) { animationBehavior_ = behavior; }
+
+    // Titled windows can become key; borderless ones cannot unless a subclass says so.
+    virtual bool canBecomeKeyWindow() const { return (styleMask_ & Titled) != 0; }
+    bool isVisible() const { return visible_; }
+    bool isKeyWindow() const;
+    void orderFront();
+    void orderOut();
+    void makeKeyWindow();
+    void makeKeyAndOrderFront();
+    void close();
+
+    Delegate* delegate() const { return delegate_; }
+    void setDelegate(Delegate* delegate) { delegate_ = delegate; }
+    WindowController* windowController() const { return controller_; }
+    void setWindowController(WindowController* controller) { controller_ = controller; }
+
+    Responder* firstResponder() const;
+    // Asks the old first responder to resign and the new one to accept; false when either refuses.
+    bool makeFirstResponder(Responder* responder);
+
+    virtual void sendEvent(const Event& event);
+    Responder* nextResponder() const override { return nullptr; }
+    // The end of the chain: an unhandled key beeps, as on the Mac.
+    void keyDown(const Event& event) override;
+
+    Point convertPointToScreen(Point p) const { return p + frame_.origin; }
+    Point convertPointFromScreen(Point p) const { return p - frame_.origin; }
+    Rect convertRectToScreen(Rect r) const { return {convertPointToScreen(r.origin), r.size}; }
+    Rect convertRectFromScreen(Rect r) const { return {convertPointFromScreen(r.origin), r.size}; }
+
+    // Brings layout up to date and hands the window to the server for drawing when anything changed.
+    void displayIfNeeded();
+    void display();
+    bool viewsNeedDisplay() const { return needsDisplay_; }
+    void setViewsNeedDisplay();
+    // Queues layout and display for the end of the current run-loop turn (once per turn).
+    void scheduleUpdate();
+
+    // Called by the application when the key window changes or the mouse leaves; not for pages.
+    void didBecomeKey();
+    void didResignKey();
+    void mouseLeftWindow(const Event& event);
+    void setVisible(bool visible) { visible_ = visible; }
+
+private:
+    friend class FrameAccessors<Window>;
+    // Screen coordinates always run upward; every accessor setter redraws at once.
+    bool accessorsRunDown() const { return false; }
+    void applyAccessorFrame(Rect r) { setFrame(r, true); }
+    void updateTracking(const Event& event, bool insideWindow);
+    void layoutContentView();
+    std::shared_ptr<Window> self();
+
+    Rect frame_;
+    std::uint32_t styleMask_;
+    std::string title_;
+    int level_ = Level::Normal;
+    bool opaque_ = true;
+    std::optional<Color> backgroundColor_ = Color{0.93, 0.93, 0.93, 1};
+    bool hasShadow_ = true;
+    bool ignoresMouseEvents_ = false;
+    double alpha_ = 1;
+    std::uint32_t collectionBehavior_ = 0;
+    int animationBehavior_ = 0;
+    bool visible_ = false;
+    bool needsDisplay_ = true;
+    bool updateScheduled_ = false;
+    std::shared_ptr<View> contentView_;
+    std::weak_ptr<Responder> firstResponder_;
+    std::weak_ptr<View> pressedView_;
+    Delegate* delegate_ = nullptr;
+    WindowController* controller_ = nullptr;
+};
+
+} // namespace ui

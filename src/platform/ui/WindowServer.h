@@ -1,0 +1,39 @@
+// Port to the desktop's window system, implemented by the Qt backend and the headless one. The model decides
+// order, key window and layout; the server mirrors windows on the screen, lists the screens and carries
+// the few requests that only the desktop can fulfil.
+#pragma once
+
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Screen.h"
+
+#include <vector>
+
+namespace ui {
+
+class Window;
+
+class WindowServer {
+public:
+    virtual ~WindowServer() = default;
+
+    virtual std::vector<Screen> screens() const = 0;
+    virtual Point mouseLocation() const = 0;
+
+    // The window became visible, moved in the stacking order or was ordered out (`isVisible` tells).
+    virtual void windowDidOrder(Window& window) = 0;
+    virtual void windowDidChangeFrame(Window& window) = 0;
+    // The window's model changed in a way that shows; the server repaints it when it can.
+    virtual void windowNeedsDisplay(Window& window) = 0;
+    // The key window changed (nullptr: none of ours).
+    virtual void keyWindowDidChange(Window* key) = 0;
+
+    virtual void setCursor(Cursor cursor) = 0;
+    virtual void beep() = 0;
+    // Asks the desktop to bring the application to the front.
+    virtual void activate() = 0;
+    // Ends the event loop once the application has finished terminating.
+    virtual void terminate() = 0;
+};
+
+} // namespace ui
