@@ -122,8 +122,6 @@ public:
     SV_PROPERTY(bool, isLaser, setIsLaser, false)
     SV_PROPERTY(bool, isVoice, setIsVoice, false)
     SV_PROPERTY(bool, isIFlytekChip, setIsIFlytekChip, false)
-    // Whole Unix seconds taken when the speech chip's authorisation data was last asked for.
-    SV_PROPERTY(std::uint64_t, IFlytekChip_time, setIFlytekChip_time, 0)
     SV_PROPERTY(bool, isAmbientLightSwitch, setIsAmbientLightSwitch, false)
     SV_PROPERTY(std::optional<nlohmann::ordered_json>, reportRateArr, setReportRateArr, std::nullopt)
     SV_PROPERTY(std::optional<nlohmann::ordered_json>, serviceDpiArr, setServiceDpiArr, std::nullopt)
