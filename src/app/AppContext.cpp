@@ -2,8 +2,10 @@
 
 #include "platform/foundation/FileUserDefaults.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/linux/LinuxReachability.h"
 #include "platform/foundation/linux/SecretCredentialStore.h"
 #include "platform/hid/linux/LinuxHIDManager.h"
+#include "platform/http/curl/CurlHttpTransport.h"
 #include "platform/input/FakeEventMonitorPort.h"
 #include "platform/input/FakeGlobalHotKeys.h"
 #include "platform/input/FakeKeyPoster.h"
@@ -28,6 +30,8 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<p
     setService<platform::Config>(
         std::make_unique<platform::Config>(platform::Config::load(paths.resource("config/deployment.json"))));
     setService<platform::HIDManager>(std::make_unique<platform::LinuxHIDManager>(loop));
+    setService<platform::Reachability>(std::make_unique<platform::LinuxReachability>());
+    setService<platform::HttpTransport>(std::make_unique<platform::CurlHttpTransport>(loop));
     installDesktopInput();
     install();
 }

@@ -27,6 +27,7 @@ TestContext::TestContext(nlohmann::json initialDefaults)
     : loop(setService<RunLoop>(std::make_unique<ManualRunLoop>())),
       defaults(setService<UserDefaults>(std::make_unique<MemoryUserDefaults>(std::move(initialDefaults)))),
       credentials(setService<CredentialStore>(std::make_unique<MemoryCredentialStore>())),
+      reachability(setService<Reachability>(std::make_unique<FakeReachability>())),
       root_(makeTemporaryRoot()) {
     setService<NotificationCenter>(std::make_unique<NotificationCenter>());
     setService<Paths>(std::make_unique<Paths>(testRoots(root_)));
