@@ -33,7 +33,8 @@ LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>()
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // A stop() that comes before the accept loop runs would be lost, so wait until it does; this takes
     // no more than the start of a thread.
-    while (!server_->is_running()) std::this_thread::yield();
+    while (!server_->is_running())
+        std::this_thread::yield();
 }
 
 LocalHttpServer::~LocalHttpServer() {
@@ -88,6 +89,11 @@ void LocalHttpServer::handle(const std::string& method, const void* opaqueReques
     }
     lock.unlock();
     response.status = reply.status;
+    if (reply.dropConnection) {
+        response.set_content_provider(reply.body.size() + 1, reply.contentType.c_str(),
+                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        return;
+    }
     response.set_content(reply.body, reply.contentType.c_str());
 }
 
