@@ -2,7 +2,8 @@
 
 #include "platform/foundation/FileUserDefaults.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/linux/LinuxReachability.h"
+#include "platform/foundation/linux/LinuxSystemInfo.h"
+#include "platform/foundation/linux/RouteReachability.h"
 #include "platform/foundation/linux/SecretCredentialStore.h"
 #include "platform/hid/linux/LinuxHIDManager.h"
 #include "platform/http/curl/CurlHttpTransport.h"
@@ -14,6 +15,8 @@
 #include "platform/input/x11/X11KeyPoster.h"
 #include "platform/pasteboard/MemoryPasteboard.h"
 #include "platform/pasteboard/x11/X11Pasteboard.h"
+#include "platform/system/linux/PosixSpawner.h"
+#include "platform/workspace/linux/XdgWorkspace.h"
 #include "platform/x11/X11Connection.h"
 
 namespace {
@@ -29,8 +32,11 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<p
     setService<platform::CredentialStore>(std::make_unique<platform::SecretCredentialStore>(kApplication));
     setService<platform::Config>(
         std::make_unique<platform::Config>(platform::Config::load(paths.resource("config/deployment.json"))));
+    setService<platform::SystemInfo>(std::make_unique<platform::LinuxSystemInfo>());
+    setService<platform::Reachability>(std::make_unique<platform::RouteReachability>());
+    auto& spawner = setService<platform::ProcessSpawner>(std::make_unique<platform::PosixSpawner>(loop));
+    setService<platform::Workspace>(std::make_unique<platform::XdgWorkspace>(spawner));
     setService<platform::HIDManager>(std::make_unique<platform::LinuxHIDManager>(loop));
-    setService<platform::Reachability>(std::make_unique<platform::LinuxReachability>());
     setService<platform::HttpTransport>(std::make_unique<platform::CurlHttpTransport>(loop));
     installDesktopInput();
     install();

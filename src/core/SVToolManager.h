@@ -1,15 +1,70 @@
-// The app's grab-bag of utilities, one instance for the process: typing into other applications through
-// the general pasteboard and synthetic keys, recorded shortcuts, copying the selection, small text checks.
+// The app's grab-bag of utilities, one instance for the process: paths and files, audio files, the app
+// log, opening addresses and stored files, the computer's description, the error alert, typing into other
+// applications through the general pasteboard and synthetic keys, recorded shortcuts, small text checks.
 #pragma once
+
+#include "platform/foundation/FileHandle.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
+
+// The standard folders of the user that paths are built in.
+enum class SVSearchPathDirectory { Document, Caches };
 
 class SVToolManager {
 public:
     virtual ~SVToolManager() = default;
     static SVToolManager& sharedInstance();
+
+    // --- paths and files ---
+    // The folder followed by the relative path ("/Log" and "Log" give the same); an empty text when the
+    // folder is unknown.
+    static std::string getFilePath(std::string_view relative);
+    static std::string getFilePath(std::string_view relative, SVSearchPathDirectory directory);
+    // A handle appending to the file (created with mode 0644); without `isAppend` an existing file is
+    // removed first. None without a path or when the file cannot be opened.
+    static std::unique_ptr<platform::FileHandle> createFileHandleWithPath(const std::string& path,
+                                                                          bool isAppend);
+    // Removes the file or folder (with its contents); false when nothing was there or it stayed.
+    static bool deleteFileWithPath(const std::string& path);
+
+    // --- audio files ---
+    // Writes the 16-bit mono PCM recording as a WAV file at the rate the connected device records at.
+    static void pcmConvertToWav(const std::string& pcmPath, const std::string& wavPath);
+    static std::uint32_t wavSampleRate();
+    // Up to four little-endian bytes as an integer (four give the signed 32-bit value); 0 for none.
+    std::int64_t numIntWithData(std::span<const std::uint8_t> data) const;
+    // The integer's four bytes, least significant first.
+    static std::vector<std::uint8_t> intToData(std::int32_t value);
+    // The desktop asks no permission for the microphone, so the answer is always (granted, 3), on the
+    // main loop.
+    void authorMicphone(std::function<void(bool granted, std::int64_t status)> callback);
+    bool isAuthMicphone() const { return true; }
+
+    // --- app log ---
+    // Appends one entry to today's log file in Documents/Log; safe on any thread.
+    static void writeLog(const std::string& message);
+
+    // --- addresses, stored files and the computer ---
+    // Opens the address in the browser, adding "http://" when it has no scheme and the identification
+    // that some device models and the partner pages need.
+    virtual void openBrowserWithCmdString(const std::string& text);
+    // Opens the file or folder the user bound under this path.
+    virtual void openFileWithPath(const std::string& path);
+    // The primary Ethernet port and its hardware address, "enp3s0_0a1b2c3d4e5f"; empty without one.
+    static std::string macAdress();
+    static std::string systemVersion();
+    // The fields of the system's version file; none when it cannot be read.
+    std::optional<nlohmann::ordered_json> getDeviceInfo() const;
+    // An alert with the message and the detail and one button, as a sheet on the main window.
+    virtual void showErrorMsg(const std::string& message, const std::string& domain);
 
     // --- keys and pasteboard ---
     // Puts the text on the general pasteboard and types Command+V (press and release), so the focused

@@ -1,8 +1,8 @@
 #include "core/HNLLocalizedString.h"
 
 #include "core/SVLanguageManager.h"
-#include "platform/foundation/Log.h"
 #include "platform/foundation/StringTables.h"
+#include "support/LogCapture.h"
 #include "support/TestContext.h"
 
 #include <filesystem>
@@ -25,9 +25,7 @@ protected:
                                   context.paths().caches(),    context.paths().config(),
                                   context.paths().temporary(), root};
         context.setService<platform::Paths>(std::make_unique<platform::Paths>(roots));
-        previousSink = platform::Log::setSink([this](const std::string& line) { logged.push_back(line); });
     }
-    void TearDown() override { platform::Log::setSink(previousSink); }
 
     static void write(const std::string& path, const std::string& text) {
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -41,8 +39,7 @@ protected:
     }
 
     platform::TestContext context;
-    platform::Log::Sink previousSink;
-    std::vector<std::string> logged;
+    platform::LogCapture log;
 };
 
 } // namespace
@@ -67,8 +64,8 @@ TEST_F(LookupTest, SelectedUILanguage) {
         uiLanguage(c.uiIndex);
         EXPECT_EQ(HNLLocalizedString::hnlAppLocalizedString(c.key), c.text);
     }
-    ASSERT_EQ(logged.size(), 1u); // the broken table, once
-    EXPECT_NE(logged[0].find("zh-Hant.lproj/Localizable.strings is dropped: line 2"), std::string::npos);
+    ASSERT_EQ(log.lines.size(), 1u); // the broken table, once
+    EXPECT_TRUE(log.contains("zh-Hant.lproj/Localizable.strings is dropped: line 2"));
     EXPECT_EQ(SVLanguageManager::sharedInstance().uiLanguageIndex(), 99u); // the lookup resets nothing
 }
 

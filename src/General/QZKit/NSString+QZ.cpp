@@ -128,13 +128,14 @@ std::string NSStringQZ::secondToStr(std::int64_t seconds) {
     const std::int64_t h = seconds / 3600;
     const std::int64_t m = seconds % 3600 / 60;
     const std::int64_t s = seconds % 60;
-    const auto piece = [](std::int64_t n, std::string_view unit) {
-        return std::to_string(n) + HNLLocalizedString::hnlAppLocalizedString(unit);
-    };
-    const std::string tail = s >= 1 ? piece(s, "秒") : "";
-    if (h >= 1) return piece(h, "小时") + piece(m, "分") + tail;
-    if (m >= 1) return piece(m, "分") + tail;
-    return piece(s, "秒");
+    // Each unit goes to the lookup by its literal text, where the check of the string tables finds it.
+    const std::string hours = HNLLocalizedString::hnlAppLocalizedString("小时");
+    const std::string minutes = HNLLocalizedString::hnlAppLocalizedString("分");
+    const std::string secs = HNLLocalizedString::hnlAppLocalizedString("秒");
+    const std::string tail = s >= 1 ? std::to_string(s) + secs : "";
+    if (h >= 1) return std::to_string(h) + hours + std::to_string(m) + minutes + tail;
+    if (m >= 1) return std::to_string(m) + minutes + tail;
+    return std::to_string(s) + secs;
 }
 
 std::string NSStringQZ::sv_md5(std::string_view text) {
@@ -324,6 +325,17 @@ std::string NSStringQZ::qz_urlencode(std::string_view text) {
                    c == '.' || c == '_' || c == '~';
         },
         true);
+}
+
+std::string NSStringQZ::urlQueryEncode(std::string_view text) {
+    return percentEncode(
+        text,
+        [](unsigned char c) {
+            constexpr std::string_view allowed = "!$&'()*+,-./:;=?@_~";
+            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                   (c != 0 && allowed.find(static_cast<char>(c)) != std::string_view::npos);
+        },
+        false);
 }
 
 std::optional<std::string>

@@ -56,6 +56,9 @@ public:
     static std::string urlEncodeStr(std::string_view text);
     static std::optional<std::string> URLDecodedStringWithEncodedStr(std::string_view text);
     static std::string qz_urlencode(std::string_view text);
+    // Percent-encodes every byte a URL query does not allow as it stands: letters, digits and
+    // "!$&'()*+,-./:;=?@_~" pass, everything else (blank, "%", "#", non-ASCII) is escaped.
+    static std::string urlQueryEncode(std::string_view text);
     static std::optional<std::string> qz_stringByCombineComponents(const std::vector<std::string>& components,
                                                                    std::string_view separatedString);
 

@@ -57,8 +57,8 @@ public:
     bool isSendingData() const { return isSendingData_; }
     std::int64_t pressType() const { return pressType_; }
     void setPressType(std::int64_t value) { pressType_ = value; }
-    std::int64_t currentPid() const { return currentPid_; }
-    std::int64_t currentVid() const { return currentVid_; }
+    virtual std::int64_t currentPid() const { return currentPid_; }
+    virtual std::int64_t currentVid() const { return currentVid_; }
     std::int64_t openHandleNum() const { return openHandleNum_; }
     const platform::HIDInterfaceRef& deviceRef() const { return deviceRef_; }
     bool hasManager() const { return managerRef_ != nullptr; }

@@ -213,6 +213,16 @@ TEST(NSStringQZ, QzUrlencodeKeepsOnlyTheUnreservedSet) {
         EXPECT_EQ(NSStringQZ::qz_urlencode(c.input), c.expected) << c.input;
 }
 
+TEST(NSStringQZ, UrlQueryEncodeKeepsTheQuerySet) {
+    const TextCase cases[] = {{"http://a b/?x=1&y=2", "http://a%20b/?x=1&y=2"},
+                              {"A+/=", "A+/="},
+                              {"!$&'()*+,-./:;=?@_~", "!$&'()*+,-./:;=?@_~"},
+                              {"#%[]{}\"<>|^`", "%23%25%5B%5D%7B%7D%22%3C%3E%7C%5E%60"},
+                              {"你\n", "%E4%BD%A0%0A"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NSStringQZ::urlQueryEncode(c.input), c.expected) << c.input;
+}
+
 TEST(NSStringQZ, CombineComponents) {
     EXPECT_EQ(NSStringQZ::qz_stringByCombineComponents({"a", "b", "c"}, ","), "a,b,c");
     EXPECT_EQ(NSStringQZ::qz_stringByCombineComponents({"a", "b"}, ""), "ab");

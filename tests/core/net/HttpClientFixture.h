@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/net/SVHttpRequestManager.h"
+#include "platform/foundation/FixedReachability.h"
 #include "platform/http/curl/CurlHttpTransport.h"
 #include "support/LocalHttpServer.h"
 #include "support/TestContext.h"
@@ -39,6 +40,11 @@ protected:
     // Waits in real time, virtual time standing still, for the first callback.
     void await(const CapturedOutcome& outcome) {
         EXPECT_TRUE(context.loop.pumpUntil([&] { return outcome.calls > 0; }, 10));
+    }
+
+    void goOffline() {
+        static_cast<platform::FixedReachability&>(context.service<platform::Reachability>())
+            .setReachable(false);
     }
 
     CapturedOutcome request(std::shared_ptr<SVNetSceneInterface> scene) {

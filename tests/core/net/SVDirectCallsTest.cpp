@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, SpeechChipToken, ::testing::ValuesIn(kTokenCas
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientFixture, OfflineTheDirectCallsSendNothingAndSayWhyAsText) {
-    context.reachability.setStatus(platform::Reachability::Status::NotReachable);
+    goOffline();
     auto& manager = SVHttpRequestManager::sharedInstance();
     const std::vector<std::function<void(SVHttpCallback)>> calls = {
         [&](SVHttpCallback cb) { manager.brellixOcrWithBase64ImageData(kImage, cb); },

@@ -176,7 +176,8 @@ const TargetCase kTargetCases[] = {
     {"Hash", "x#y", "x%23y"},
     {"Percent", "100%", "100%25"},
     {"Quote", "say \"hi\"", "say%20%22hi%22"},
-    // A second "?" passes too, but the test server cannot parse such a target; SVURLEncoding's own test has it.
+    // A second "?" passes too, but the test server cannot parse such a target; SVURLEncoding's own test has
+    // it.
     {"QuerySafe", "a/b:c;d,e!f*g$h~i@j", "a/b:c;d,e!f*g$h~i@j"},
 };
 class RawTarget : public HttpClientFixture, public ::testing::WithParamInterface<TargetCase> {};
@@ -267,7 +268,7 @@ TEST_F(HttpClientFixture, ACallbackRequestedFromAWorkerRunsOnTheMainLoop) {
 }
 
 TEST_F(HttpClientFixture, AnUnreachableNetworkSendsNothing) {
-    context.reachability.setStatus(platform::Reachability::Status::NotReachable);
+    goOffline();
     CapturedOutcome outcome;
     SVHttpRequestManager::sharedInstance().httpRequestWithScene(std::make_shared<SVLanguageScene>(),
                                                                 capture(outcome));
@@ -278,11 +279,11 @@ TEST_F(HttpClientFixture, AnUnreachableNetworkSendsNothing) {
     EXPECT_EQ(server.requestCount(), 0u);
 }
 
-TEST_F(HttpClientFixture, AnUndecidedNetworkCountsAsReachable) {
-    context.reachability.setStatus(platform::Reachability::Status::Unknown);
-    EXPECT_FALSE(SVHttpRequestManager::sharedInstance().validNetworkIsNotReable());
-    context.reachability.setStatus(platform::Reachability::Status::NotReachable);
-    EXPECT_TRUE(SVHttpRequestManager::sharedInstance().validNetworkIsNotReable());
+TEST_F(HttpClientFixture, TheNetworkCheckFollowsThePlatform) {
+    auto& manager = SVHttpRequestManager::sharedInstance();
+    EXPECT_FALSE(manager.validNetworkIsNotReable());
+    goOffline();
+    EXPECT_TRUE(manager.validNetworkIsNotReable());
 }
 
 TEST_F(HttpClientFixture, AServerThatNeverAnswersHitsTheTimeOutAndCallsBackOnce) {

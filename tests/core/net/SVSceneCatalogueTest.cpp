@@ -2,6 +2,7 @@
 #include "General/QZKit/NSString+QZ.h"
 #include "core/SVLanguageManager.h"
 #include "core/SVMouseInfoItem.h"
+#include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
 #include "core/net/SVAIScene.h"
 #include "core/net/SVAddCommandScene.h"
@@ -135,8 +136,11 @@ const CatalogueCase kCases[] = {
      "GET", [] { return "http://server.test/api/deleteDeviceCmd?" + common() + "&customCmd=c%20a"; },
      kDefaultHeader, "", 2, "rc", 10},
     {"GetCustomerKey", make<SVGetCustomerKeyScene>([](auto& s) { s.setProductCode("stale"); }), "GET",
-     serverWithCommon("/getModelInfo?productCode=260&languageCode=ZH_CN&sno=SN1&id=&mac=&firmwareVersion=1.2&"
-                      "forceUpdate=0"),
+     [] {
+         return "http://server.test/api/getModelInfo?productCode=260&languageCode=ZH_CN&sno=SN1&id=&mac=" +
+                SVURLEncoding::queryValue(SVToolManager::macAdress()) +
+                "&firmwareVersion=1.2&forceUpdate=0&" + common();
+     },
      kDefaultHeader, "", 2, "rc", 10},
     {"ProductImage", make<SVProductImageScene>(), "GET",
      serverWithCommon("/productImg?productCode=260&languageCode=ZH_CN"), kDefaultHeader, "", 2, "rc", 10},

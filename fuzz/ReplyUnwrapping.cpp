@@ -29,10 +29,13 @@ platform::TestContext& context() {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = (platform::Log::setSink([](const std::string&) {}), true);
-    (void)quiet;
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    platform::Log::setSink([](const std::string&) {});
     context();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     constexpr std::array<const char*, 3> types = {"application/json", "text/plain; charset=utf-8",
                                                   "text/xml"};

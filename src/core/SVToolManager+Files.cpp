@@ -1,0 +1,136 @@
+#include "core/SVMouseInfoItem.h"
+#include "core/SVToolManager.h"
+#include "core/SVUserInfoData.h"
+#include "device/usb/HIDDevice.h"
+#include "platform/foundation/AtomicFile.h"
+#include "platform/foundation/Context.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/TextNumber.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+constexpr unsigned kRecordingMode = 0644;
+
+void appendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+std::string wavHeader(std::uint32_t dataSize, std::uint32_t sampleRate) {
+    constexpr std::uint16_t channels = 1;
+    constexpr std::uint16_t bitsPerSample = 16;
+    constexpr std::uint16_t blockAlign = channels * bitsPerSample / 8;
+    std::string header = "RIFF";
+    appendLittleEndian(header, 36 + dataSize, 4);
+    header += "WAVEfmt ";
+    appendLittleEndian(header, 16, 4);
+    appendLittleEndian(header, 1, 2);
+    appendLittleEndian(header, channels, 2);
+    appendLittleEndian(header, sampleRate, 4);
+    appendLittleEndian(header, sampleRate * blockAlign, 4);
+    appendLittleEndian(header, blockAlign, 2);
+    appendLittleEndian(header, bitsPerSample, 2);
+    header += "data";
+    appendLittleEndian(header, dataSize, 4);
+    return header;
+}
+
+} // namespace
+
+std::string SVToolManager::getFilePath(std::string_view relative) {
+    return getFilePath(relative, SVSearchPathDirectory::Document);
+}
+
+std::string SVToolManager::getFilePath(std::string_view relative, SVSearchPathDirectory directory) {
+    const platform::Paths& paths = platform::Context::current().paths();
+    std::string path = directory == SVSearchPathDirectory::Document ? paths.documents() : paths.caches();
+    if (path.empty()) return path;
+    // Appended component by component, so no separator is doubled and none trails.
+    while (!relative.empty()) {
+        const std::size_t slash = std::min(relative.find('/'), relative.size());
+        if (slash > 0) path += "/" + std::string(relative.substr(0, slash));
+        relative.remove_prefix(std::min(slash + 1, relative.size()));
+    }
+    return path;
+}
+
+std::unique_ptr<platform::FileHandle> SVToolManager::createFileHandleWithPath(const std::string& path,
+                                                                              bool isAppend) {
+    if (path.empty()) return nullptr;
+    std::error_code ignored;
+    if (!isAppend) std::filesystem::remove(path, ignored);
+    return platform::FileHandle::openForAppending(path, kRecordingMode);
+}
+
+bool SVToolManager::deleteFileWithPath(const std::string& path) {
+    std::error_code error;
+    // A link is removed itself, never what it points to.
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, error))) return false;
+    std::filesystem::remove_all(path, error);
+    return !error;
+}
+
+std::uint32_t SVToolManager::wavSampleRate() {
+    SVUserInfoData& user = SVUserInfoData::sharedInstance();
+    SVMouseInfoItem& mouse = user.mouseInfoItem();
+    const std::int64_t chip = user.chipPlan();
+    const std::uint32_t chosenRate = user.samplingRate() != 0 ? 16000 : 8000;
+    std::uint32_t rate = 16000;
+    if (user.bleConnect() || chip == 3 || chip == 4 || chip == 6) rate = 8000;
+    if (mouse.deviceType() == 2 || mouse.deviceType() == 5) rate = 16000;
+    if (chip == 6 && platform::integerValue(mouse.firmwareVersion()) >= 11) rate = chosenRate;
+    const HIDDevice& receiver = HIDDevice::sharedManager();
+    if (receiver.currentVid() == 0x248A && receiver.currentPid() == 0x64AB)
+        rate = 16000;
+    else if (chip == 7)
+        rate = chosenRate;
+    return rate;
+}
+
+void SVToolManager::pcmConvertToWav(const std::string& pcmPath, const std::string& wavPath) {
+    bool readable = false;
+    const std::string samples = platform::readWholeFile(pcmPath, readable);
+    if (!readable)
+        platform::Log::write("pcmConvertToWav: no recording at " + pcmPath + "; the WAV file is empty");
+    // The RIFF sizes are 32-bit; a longer recording cannot be described and is not written at all.
+    if (samples.size() > std::numeric_limits<std::uint32_t>::max() - 36) {
+        platform::Log::write("pcmConvertToWav: recording of " + std::to_string(samples.size()) +
+                             " bytes is too long for a WAV file");
+        return;
+    }
+    const std::string bytes =
+        wavHeader(static_cast<std::uint32_t>(samples.size()), wavSampleRate()) + samples;
+    // Written whole or not at all, so a reader never picks up a header without its samples.
+    if (std::string error = platform::writeFileAtomically(wavPath, bytes); !error.empty())
+        platform::Log::write("Error opening out file " + error);
+}
+
+std::int64_t SVToolManager::numIntWithData(std::span<const std::uint8_t> data) const {
+    if (data.size() > 4) {
+        platform::Log::write("numIntWithData: " + std::to_string(data.size()) +
+                             " bytes are more than an integer");
+        return 0;
+    }
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < data.size(); ++i)
+        value |= static_cast<std::uint32_t>(data[i]) << (8 * i);
+    return data.size() == 4 ? static_cast<std::int32_t>(value) : static_cast<std::int64_t>(value);
+}
+
+std::vector<std::uint8_t> SVToolManager::intToData(std::int32_t value) {
+    std::string bytes;
+    appendLittleEndian(bytes, static_cast<std::uint32_t>(value), 4);
+    return {bytes.begin(), bytes.end()};
+}
+
+void SVToolManager::authorMicphone(std::function<void(bool granted, std::int64_t status)> callback) {
+    constexpr std::int64_t authorised = 3;
+    platform::Context::current().runLoop().post([callback = std::move(callback)] {
+        if (callback) callback(true, authorised);
+    });
+}

@@ -1,0 +1,104 @@
+#include "General/QZKit/NSString+QZ.h"
+#include "core/HNLLocalizedString.h"
+#include "core/SVToolManager.h"
+#include "core/SVUserInfoData.h"
+#include "platform/foundation/Context.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/SystemInfo.h"
+#include "platform/foundation/TextNumber.h"
+#include "platform/workspace/Workspace.h"
+#include "shell/AppDelegate.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+platform::SystemInfo& systemInfo() {
+    return platform::Context::current().service<platform::SystemInfo>();
+}
+
+platform::Workspace& workspace() {
+    return platform::Context::current().service<platform::Workspace>();
+}
+
+// A configured partner target; an unset one matches nothing (an empty text would match every address).
+bool containsConfigured(const std::string& address, const std::string& configured) {
+    return !configured.empty() && address.find(configured) != std::string::npos;
+}
+
+bool identifiesWithSerialNumber(const std::string& address) {
+    static constexpr std::array<std::int64_t, 4> productCodes = {199, 242, 243, 401};
+    const std::int64_t code = platform::integerValue(SVUserInfoData::sharedInstance().productCode());
+    return std::find(productCodes.begin(), productCodes.end(), code) != productCodes.end() ||
+           containsConfigured(address, platform::Context::current().config().value("partnerWebHost"));
+}
+
+} // namespace
+
+std::string SVToolManager::macAdress() {
+    const auto port = systemInfo().primaryEthernetPort();
+    if (!port) return {};
+    std::string digits = port->address;
+    std::erase(digits, ':');
+    const auto bytes = NSStringQZ::convertHexStrToData(digits);
+    if (!bytes || bytes->size() != 6 ||
+        std::all_of(bytes->begin(), bytes->end(), [](auto b) { return b == 0; })) {
+        platform::Log::write("macAdress: port " + port->name + " has no hardware address");
+        return {};
+    }
+    return port->name + "_" + NSStringQZ::convertDataToHexStr(*bytes);
+}
+
+std::string SVToolManager::systemVersion() {
+    return systemInfo().operatingSystemVersion();
+}
+
+std::optional<nlohmann::ordered_json> SVToolManager::getDeviceInfo() const {
+    const auto properties = systemInfo().versionProperties();
+    if (!properties) return std::nullopt;
+    nlohmann::ordered_json info = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : *properties)
+        info[key] = value;
+    return info;
+}
+
+void SVToolManager::openBrowserWithCmdString(const std::string& text) {
+    const bool hasScheme = text.starts_with("http://") || text.starts_with("https://");
+    const std::string address = hasScheme ? text : "http://" + text;
+    const std::string serialNumber = SVUserInfoData::sharedInstance().sno().value_or("");
+    const platform::Config& config = platform::Context::current().config();
+    const std::string partnerPage = config.value("partnerPageURL");
+    std::string target;
+    if (identifiesWithSerialNumber(address)) {
+        target = NSStringQZ::urlQueryEncode(
+            address + NSStringQZ::sv_base64EncodeString(serialNumber + NSStringQZ::getTimeStr()));
+    } else if (containsConfigured(address, partnerPage)) {
+        const std::string time = NSStringQZ::getTimeStr();
+        const std::string sign = NSStringQZ::sv_md5(config.value("partnerSignSalt") + serialNumber + time);
+        // The serial number is the server's text; encoded, it can never add a parameter of its own.
+        target = partnerPage + "?sn=" + NSStringQZ::qz_urlencode(serialNumber) + "&sign=" + sign +
+                 "&timestamp=" + time;
+    } else {
+        target = hasScheme ? address : NSStringQZ::urlQueryEncode(address);
+    }
+    workspace().openURL(target);
+}
+
+void SVToolManager::openFileWithPath(const std::string& path) {
+    // The command editor stores, under the file's path, the location the desktop will open.
+    const auto stored = platform::Context::current().userDefaults().stringForKey(path);
+    if (!stored || stored->empty()) {
+        platform::Log::write("openFileWithPath: no file is stored under " + path);
+        return;
+    }
+    workspace().openFile(*stored);
+}
+
+void SVToolManager::showErrorMsg(const std::string& message, const std::string& domain) {
+    AppDelegate::sharedInstance().showSheet(
+        SVAlertContent{SVAlertContent::Style::Informational,
+                       message,
+                       domain,
+                       {HNLLocalizedString::hnlAppLocalizedString("知道了")}});
+}

@@ -1,0 +1,18 @@
+// Hands addresses and files to the desktop, which opens them with the user's default application (the
+// browser for web addresses).
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+    // False when the text is no URL (no scheme, blanks or control characters) or nothing could be started.
+    virtual bool openURL(const std::string& url) = 0;
+    // False when nothing exists at the path or nothing could be started.
+    virtual bool openFile(const std::string& path) = 0;
+};
+
+} // namespace platform

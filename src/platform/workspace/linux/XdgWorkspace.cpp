@@ -1,0 +1,52 @@
+#include "platform/workspace/linux/XdgWorkspace.h"
+
+#include "platform/foundation/Log.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+namespace platform {
+
+bool XdgWorkspace::isURL(const std::string& text) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || !std::isalpha(static_cast<unsigned char>(text[0])))
+        return false;
+    const bool schemeOk = std::all_of(text.begin(), text.begin() + colon, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    });
+    const bool bodyOk = std::none_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7F;
+    });
+    return schemeOk && bodyOk;
+}
+
+bool XdgWorkspace::openURL(const std::string& url) {
+    if (!isURL(url)) {
+        // The address itself may carry a secret, so the log names only the failure.
+        Log::write("not opened: the text is no URL");
+        return false;
+    }
+    return open(url, "an address of scheme " + url.substr(0, url.find(':')));
+}
+
+bool XdgWorkspace::openFile(const std::string& path) {
+    std::error_code error;
+    // An absolute path starts with "/", so the opener can never take it for an option.
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error || !std::filesystem::exists(absolute, error)) {
+        Log::write("not opened: nothing exists at " + path);
+        return false;
+    }
+    return open(absolute.string(), absolute.string());
+}
+
+bool XdgWorkspace::open(const std::string& argument, const std::string& what) {
+    return spawner_.spawn({opener_, argument}, [opener = opener_, what](int status) {
+        if (status != 0)
+            Log::write(opener + " could not open " + what + " (exit status " + std::to_string(status) + ")");
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#include "shell/AppDelegate.h"
+
+#include "core/SVToolManager.h"
+#include "platform/foundation/Context.h"
+
+AppDelegate& AppDelegate::sharedInstance() {
+    return platform::Context::current().shared<AppDelegate>();
+}
+
+void AppDelegate::showSheet(const SVAlertContent& alert) {
+    SVToolManager::writeLog("alert: " + alert.messageText + " (" + alert.informativeText + ")");
+}
