@@ -6,6 +6,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
@@ -77,6 +78,13 @@ TEST_F(QtWindowTest, ScreenshotShowsTheCardTheButtonTheChineseLabelAndTheField) 
     w->contentView()->addSubview(button);
     w->contentView()->addSubview(label);
     w->contentView()->addSubview(field);
+    auto red = std::make_shared<Bitmap>(16, 16, Bitmap::Format::RGBA8);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            red->setPixel(x, y, {255, 0, 0, 255});
+    auto picture = ImageView::withImage(Image("red", {16, 16}, red));
+    picture->setFrame({20, 10, 16, 16});
+    w->contentView()->addSubview(picture);
     show(w);
 
     // The model's content rectangle, converted to Qt's top-down screen coordinates.
@@ -101,6 +109,8 @@ TEST_F(QtWindowTest, ScreenshotShowsTheCardTheButtonTheChineseLabelAndTheField) 
     // The shadow falls below the card, outside its bounds (the card ends 150 from the top).
     const QColor background = shot.pixelColor(10, 10);
     EXPECT_LT(shot.pixelColor(85, 152).lightness(), background.lightness() - 10);
+    // The picture's pixels: window point (28, 18) is 182 from the top.
+    EXPECT_TRUE(near(shot.pixelColor(28, 182), 255, 0, 0)) << shot.pixelColor(28, 182).name().toStdString();
     // The rounded corner lets the background through.
     EXPECT_FALSE(near(shot.pixelColor(21, 41), 0, 175, 204, 30));
 }
