@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 
 #include <QApplication>
+#include <QObject>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <chrono>

@@ -1,16 +1,17 @@
 // The app's run loop on Qt's event loop: posts are queued invocations (safe from any thread), timers are
 // QTimers and descriptor watches socket notifiers, all on the main thread. It uses the QApplication that
-// is already there, or makes one and owns it, so the application outlives every other service.
+// is already there, or makes one and owns it, so the application outlives every other service. The header
+// names no Qt type in full, so the app can hold the loop without including Qt.
 #pragma once
 
 #include "platform/runloop/RunLoop.h"
 
-#include <QObject>
 #include <map>
 #include <memory>
 #include <thread>
 
 class QApplication;
+class QObject;
 class QSocketNotifier;
 class QTimer;
 
