@@ -13,9 +13,8 @@
 #include "platform/input/x11/X11EventMonitorPort.h"
 #include "platform/input/x11/X11GlobalHotKeys.h"
 #include "platform/input/x11/X11KeyPoster.h"
-#include "platform/pasteboard/MemoryPasteboard.h"
-#include "platform/pasteboard/x11/X11Pasteboard.h"
 #include "platform/system/linux/PosixSpawner.h"
+#include "platform/ui/qt/QtBackend.h"
 #include "platform/workspace/linux/XdgWorkspace.h"
 #include "platform/x11/X11Connection.h"
 
@@ -23,7 +22,8 @@ namespace {
 constexpr const char* kApplication = "sorvane";
 }
 
-AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<platform::EventLoop>())) {
+// The loop goes in first: it holds the QApplication, which must outlive every other service.
+AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<ui::qt::QtRunLoop>())) {
     auto& paths = setService<platform::Paths>(
         std::make_unique<platform::Paths>(platform::Paths::desktopRoots(kApplication)));
     setService<platform::NotificationCenter>(std::make_unique<platform::NotificationCenter>());
@@ -38,26 +38,25 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<p
     setService<platform::Workspace>(std::make_unique<platform::XdgWorkspace>(spawner));
     setService<platform::HIDManager>(std::make_unique<platform::LinuxHIDManager>(loop));
     setService<platform::HttpTransport>(std::make_unique<platform::CurlHttpTransport>(loop));
+    ui::qt::QtBackend::install(*this);
     installDesktopInput();
     install();
 }
 
-// Typing, hot keys, global monitors and the clipboard go through the X server. Without one (a Wayland
-// session without XWayland, a bare console) the app still runs, with those features inert.
+// Typing, hot keys and global monitors go through the X server (the clipboard goes through Qt). Without
+// one (a Wayland session without XWayland, a bare console) the app still runs, with those features inert.
 void AppContext::installDesktopInput() {
     auto connection = platform::X11Connection::open(loop);
     if (!connection) {
         platform::Log::write(
-            "no X display: typing into other applications, hot keys and the clipboard are off");
+            "no X display: typing into other applications, hot keys and global monitors are off");
         setService<platform::KeyPoster>(std::make_unique<platform::FakeKeyPoster>());
         setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
         setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
-        setService<platform::Pasteboard>(std::make_unique<platform::MemoryPasteboard>());
         return;
     }
     auto& x = setService<platform::X11Connection>(std::move(connection));
     setService<platform::KeyPoster>(std::make_unique<platform::X11KeyPoster>(x));
     setService<platform::GlobalHotKeys>(std::make_unique<platform::X11GlobalHotKeys>(x));
     setService<platform::EventMonitorPort>(std::make_unique<platform::X11EventMonitorPort>(x));
-    setService<platform::Pasteboard>(std::make_unique<platform::X11Pasteboard>(x));
 }
