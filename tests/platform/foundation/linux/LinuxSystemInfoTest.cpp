@@ -111,9 +111,10 @@ TEST_F(LinuxSystemInfoTest, ReachableWhileADefaultRouteExists) {
     EXPECT_TRUE(reachability.isReachable());
     routes(ipv4Route("eth0", "0000A8C0", "0001"));
     EXPECT_FALSE(reachability.isReachable());
+    // Without any routing table to read, the state is unknown, and unknown counts as reachable.
     fs::remove(files.ipv4Routes);
     fs::remove(files.ipv6Routes);
-    EXPECT_FALSE(reachability.isReachable());
+    EXPECT_TRUE(reachability.isReachable());
 }
 
 } // namespace
