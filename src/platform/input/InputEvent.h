@@ -15,6 +15,8 @@ enum class EventType : std::uint8_t {
     MouseMoved = 5,
     LeftMouseDragged = 6,
     RightMouseDragged = 7,
+    MouseEntered = 8,
+    MouseExited = 9,
     KeyDown = 10,
     KeyUp = 11,
     FlagsChanged = 12,

@@ -3,6 +3,7 @@
 // in the window's base coordinates (y up from its bottom-left corner; screen coordinates without a window).
 #pragma once
 
+#include "platform/input/InputEvent.h"
 #include "platform/ui/Point.h"
 
 #include <cstdint>
@@ -13,27 +14,10 @@ namespace ui {
 
 class Window;
 
-enum class EventType : std::uint8_t {
-    LeftMouseDown = 1,
-    LeftMouseUp = 2,
-    RightMouseDown = 3,
-    RightMouseUp = 4,
-    MouseMoved = 5,
-    LeftMouseDragged = 6,
-    RightMouseDragged = 7,
-    MouseEntered = 8,
-    MouseExited = 9,
-    KeyDown = 10,
-    KeyUp = 11,
-    FlagsChanged = 12,
-    ScrollWheel = 22,
-};
-
-// A set of event types, one bit per type number (left mouse down is 1 << 1 = 2).
-using EventMask = std::uint64_t;
-constexpr EventMask eventMaskFor(EventType type) {
-    return EventMask{1} << static_cast<unsigned>(type);
-}
+// The toolkit and the event monitors share one numbering of event types and masks.
+using platform::EventMask;
+using platform::eventMaskFor;
+using platform::EventType;
 constexpr EventMask kAnyEventMask = ~EventMask{0};
 
 namespace ModifierFlag {
