@@ -6,6 +6,7 @@
 #include "platform/foundation/linux/RouteReachability.h"
 #include "platform/foundation/linux/SecretCredentialStore.h"
 #include "platform/hid/linux/LinuxHIDManager.h"
+#include "platform/http/curl/CurlHttpTransport.h"
 #include "platform/input/FakeEventMonitorPort.h"
 #include "platform/input/FakeGlobalHotKeys.h"
 #include "platform/input/FakeKeyPoster.h"
@@ -36,6 +37,7 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<p
     auto& spawner = setService<platform::ProcessSpawner>(std::make_unique<platform::PosixSpawner>(loop));
     setService<platform::Workspace>(std::make_unique<platform::XdgWorkspace>(spawner));
     setService<platform::HIDManager>(std::make_unique<platform::LinuxHIDManager>(loop));
+    setService<platform::HttpTransport>(std::make_unique<platform::CurlHttpTransport>(loop));
     installDesktopInput();
     install();
 }

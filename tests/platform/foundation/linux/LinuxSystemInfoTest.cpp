@@ -105,15 +105,29 @@ TEST_F(LinuxSystemInfoTest, VersionAndNameFromTheSystemFiles) {
     EXPECT_FALSE(info.computerName().empty());
 }
 
-TEST_F(LinuxSystemInfoTest, ReachableWhileADefaultRouteExists) {
+TEST_F(LinuxSystemInfoTest, ReachableWhileAUsableDefaultRouteExists) {
+    using Status = platform::Reachability::Status;
+    struct Case {
+        const char* name;
+        std::string ipv4;
+        Status expected;
+    };
+    const Case cases[] = {
+        {"default route up", ipv4Route("eth0", "00000000", "0003"), Status::Reachable},
+        {"only a local network", ipv4Route("eth0", "0000A8C0", "0001"), Status::NotReachable},
+        {"default route down", ipv4Route("eth0", "00000000", "0002"), Status::NotReachable},
+        {"unreachable default", ipv4Route("eth0", "00000000", "0201"), Status::NotReachable},
+        {"default over loopback", ipv4Route("lo", "00000000", "0003"), Status::NotReachable},
+        {"malformed flags", ipv4Route("eth0", "00000000", "zz"), Status::NotReachable},
+    };
     const platform::RouteReachability reachability(files);
-    routes(ipv4Route("eth0", "00000000", "0003"));
-    EXPECT_TRUE(reachability.isReachable());
-    routes(ipv4Route("eth0", "0000A8C0", "0001"));
-    EXPECT_FALSE(reachability.isReachable());
+    for (const Case& c : cases) {
+        routes(c.ipv4);
+        EXPECT_EQ(reachability.status(), c.expected) << c.name;
+    }
     fs::remove(files.ipv4Routes);
     fs::remove(files.ipv6Routes);
-    EXPECT_FALSE(reachability.isReachable());
+    EXPECT_EQ(reachability.status(), Status::Unknown);
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+// The facade of the AI assistant window. For now it offers the reload that follows a new speech-chip
+// token; the window, its page and the other operations come with the translation pages.
+#pragma once
+
+class SVAIWindowTool {
+public:
+    virtual ~SVAIWindowTool() = default;
+    static SVAIWindowTool& sharedInstance();
+
+    // Reloads the assistant page (whose address carries the token) in its window, which stays ordered out.
+    // With no window built yet there is no page to reload.
+    virtual void initSubViews() {}
+};

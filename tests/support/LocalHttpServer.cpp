@@ -1,0 +1,94 @@
+#include "support/LocalHttpServer.h"
+
+#include <httplib.h>
+#include <stdexcept>
+#include <strings.h>
+
+namespace test {
+
+std::string RecordedRequest::header(const std::string& name) const {
+    for (const auto& [key, value] : headers)
+        if (strcasecmp(key.c_str(), name.c_str()) == 0) return value;
+    return {};
+}
+
+bool RecordedRequest::hasHeader(const std::string& name) const {
+    for (const auto& entry : headers)
+        if (strcasecmp(entry.first.c_str(), name.c_str()) == 0) return true;
+    return false;
+}
+
+LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>()) {
+    auto handler = [this](const char* method) {
+        return [this, method](const httplib::Request& request, httplib::Response& response) {
+            handle(method, &request, &response);
+        };
+    };
+    server_->Get(".*", handler("GET"));
+    server_->Post(".*", handler("POST"));
+    server_->Put(".*", handler("PUT"));
+    server_->Delete(".*", handler("DELETE"));
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("the test HTTP server cannot bind to 127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // A stop() that comes before the accept loop runs would be lost, so wait until it does; this takes
+    // no more than the start of a thread.
+    while (!server_->is_running()) std::this_thread::yield();
+}
+
+LocalHttpServer::~LocalHttpServer() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    stopped_.notify_all();
+    server_->stop();
+    thread_.join();
+}
+
+std::string LocalHttpServer::baseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
+}
+
+void LocalHttpServer::on(const std::string& method, const std::string& path, ScriptedReply reply) {
+    std::lock_guard lock(mutex_);
+    script_[method + " " + path] = std::move(reply);
+}
+
+std::vector<RecordedRequest> LocalHttpServer::requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
+}
+
+std::size_t LocalHttpServer::requestCount() const {
+    std::lock_guard lock(mutex_);
+    return requests_.size();
+}
+
+void LocalHttpServer::handle(const std::string& method, const void* opaqueRequest, void* opaqueResponse) {
+    const auto& request = *static_cast<const httplib::Request*>(opaqueRequest);
+    auto& response = *static_cast<httplib::Response*>(opaqueResponse);
+    RecordedRequest recorded{method, request.target, request.path, {}, request.body, {}};
+    for (const auto& [name, value] : request.headers)
+        recorded.headers.emplace(name, value);
+    for (const auto& [name, file] : request.files)
+        recorded.parts.push_back({file.name, file.filename, file.content_type, file.content});
+
+    std::unique_lock lock(mutex_);
+    requests_.push_back(std::move(recorded));
+    auto it = script_.find(method + " " + request.path);
+    if (it == script_.end()) {
+        response.status = 404;
+        return;
+    }
+    const ScriptedReply reply = it->second;
+    if (reply.neverAnswer) {
+        stopped_.wait(lock, [this] { return stopping_; });
+        return;
+    }
+    lock.unlock();
+    response.status = reply.status;
+    response.set_content(reply.body, reply.contentType.c_str());
+}
+
+} // namespace test
