@@ -10,9 +10,11 @@
 #include "platform/input/FakeEventMonitorPort.h"
 #include "platform/input/FakeGlobalHotKeys.h"
 #include "platform/input/FakeKeyPoster.h"
+#include "platform/input/FixedPointerLocation.h"
 #include "platform/input/x11/X11EventMonitorPort.h"
 #include "platform/input/x11/X11GlobalHotKeys.h"
 #include "platform/input/x11/X11KeyPoster.h"
+#include "platform/input/x11/X11PointerLocation.h"
 #include "platform/pasteboard/MemoryPasteboard.h"
 #include "platform/pasteboard/x11/X11Pasteboard.h"
 #include "platform/system/linux/PosixSpawner.h"
@@ -47,11 +49,12 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<p
 void AppContext::installDesktopInput() {
     auto connection = platform::X11Connection::open(loop);
     if (!connection) {
-        platform::Log::write(
-            "no X display: typing into other applications, hot keys and the clipboard are off");
+        platform::Log::write("no X display: typing into other applications, hot keys, the pointer location "
+                             "and the clipboard are off");
         setService<platform::KeyPoster>(std::make_unique<platform::FakeKeyPoster>());
         setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
         setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
+        setService<platform::PointerLocation>(std::make_unique<platform::FixedPointerLocation>());
         setService<platform::Pasteboard>(std::make_unique<platform::MemoryPasteboard>());
         return;
     }
@@ -59,5 +62,6 @@ void AppContext::installDesktopInput() {
     setService<platform::KeyPoster>(std::make_unique<platform::X11KeyPoster>(x));
     setService<platform::GlobalHotKeys>(std::make_unique<platform::X11GlobalHotKeys>(x));
     setService<platform::EventMonitorPort>(std::make_unique<platform::X11EventMonitorPort>(x));
+    setService<platform::PointerLocation>(std::make_unique<platform::X11PointerLocation>(x));
     setService<platform::Pasteboard>(std::make_unique<platform::X11Pasteboard>(x));
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/foundation/FileHandle.h"
+#include "platform/ui/Font.h"
 
 #include <cstdint>
 #include <functional>
@@ -84,4 +85,8 @@ public:
     // --- text ---
     // Whether anything is left once blanks and line breaks are taken away.
     static bool isHaveText(const std::string& text);
+    // The height the text needs in the font when wrapped at `width`, and the width it needs with lines
+    // of unlimited length, each with 2 points to spare, so the last pixel of a glyph is never clipped.
+    static double textHeight(const std::string& text, double width, const ui::Font& font);
+    static double textWidth(const std::string& text, double height, const ui::Font& font);
 };
