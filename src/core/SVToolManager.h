@@ -3,6 +3,7 @@
 // applications through the general pasteboard and synthetic keys, recorded shortcuts, small text checks.
 #pragma once
 
+#include "platform/audio/AudioPlayback.h"
 #include "platform/foundation/FileHandle.h"
 #include "platform/ui/Font.h"
 
@@ -44,6 +45,12 @@ public:
     std::int64_t numIntWithData(std::span<const std::uint8_t> data) const;
     // The integer's four bytes, least significant first.
     static std::vector<std::uint8_t> intToData(std::int32_t value);
+    // Plays the audio file over and over, in place of the one played before. The text is a file URL
+    // ("file:///home/me/a%20b.wav") or a plain path; another kind of address, or a file that cannot be
+    // played, plays nothing and leaves no player.
+    void playLocalAudioWithPath(const std::string& text);
+    // What plays the last file asked for; none until then, or when it could not be played.
+    platform::AudioPlayback* audioPlayer() const { return audioPlayer_.get(); }
     // The desktop asks no permission for the microphone, so the answer is always (granted, 3), on the
     // main loop.
     void authorMicphone(std::function<void(bool granted, std::int64_t status)> callback);
@@ -89,4 +96,7 @@ public:
     // of unlimited length, each with 2 points to spare, so the last pixel of a glyph is never clipped.
     static double textHeight(const std::string& text, double width, const ui::Font& font);
     static double textWidth(const std::string& text, double height, const ui::Font& font);
+
+private:
+    std::unique_ptr<platform::AudioPlayback> audioPlayer_;
 };

@@ -33,7 +33,8 @@ LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>()
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // A stop() that comes before the accept loop runs would be lost, so wait until it does; this takes
     // no more than the start of a thread.
-    while (!server_->is_running()) std::this_thread::yield();
+    while (!server_->is_running())
+        std::this_thread::yield();
 }
 
 LocalHttpServer::~LocalHttpServer() {
