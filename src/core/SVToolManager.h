@@ -1,6 +1,6 @@
-// The app's grab-bag of utilities, one instance for the process: paths and files, audio files, the app
-// log, opening addresses and stored files, the computer's description, the error alert, typing into other
-// applications through the general pasteboard and synthetic keys, recorded shortcuts, small text checks.
+// The app's grab-bag of utilities, one instance for the process: paths, files and sound, the app log,
+// opening addresses and stored files, the computer's description and country, the error alert, typing
+// through the pasteboard and synthetic keys, recorded shortcuts, text checks and sizes.
 #pragma once
 
 #include "platform/audio/AudioPlayback.h"
@@ -71,6 +71,13 @@ public:
     static std::string systemVersion();
     // The fields of the system's version file; none when it cannot be read.
     std::optional<nlohmann::ordered_json> getDeviceInfo() const;
+    // What the country lookup waits for an answer at most.
+    static constexpr double kCountryLookupTimeout = 10;
+    // Asks the IP-lookup service which country the address is in and hands its code ("CN") to the
+    // callback on the main loop; an empty text when no answer comes within the time-out, or the answer
+    // is not JSON or reports a failure. Returns at once, so no caller waits on the network.
+    virtual void getCountryWithIP(const std::string& ip,
+                                  std::function<void(const std::string& country)> callback);
     // An alert with the message and the detail and one button, as a sheet on the main window.
     virtual void showErrorMsg(const std::string& message, const std::string& domain);
 
