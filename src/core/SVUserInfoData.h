@@ -123,6 +123,8 @@ public:
     SV_PROPERTY(bool, isLaser, setIsLaser, false)
     SV_PROPERTY(bool, isVoice, setIsVoice, false)
     SV_PROPERTY(bool, isIFlytekChip, setIsIFlytekChip, false)
+    // Whole Unix seconds taken when the speech chip's authorisation data was last asked for.
+    SV_PROPERTY(std::uint64_t, IFlytekChip_time, setIFlytekChip_time, 0)
     SV_PROPERTY(bool, isAmbientLightSwitch, setIsAmbientLightSwitch, false)
     SV_PROPERTY(std::optional<nlohmann::ordered_json>, reportRateArr, setReportRateArr, std::nullopt)
     SV_PROPERTY(std::optional<nlohmann::ordered_json>, serviceDpiArr, setServiceDpiArr, std::nullopt)
@@ -160,8 +162,6 @@ public:
     // --- speech-chip authorisation ---
     // Collects the chunks of the chip's authorisation data.
     std::vector<std::uint8_t>& IFlytekChip_AuthData() { return IFlytekChip_AuthData_; }
-    // Whole Unix seconds of the authorisation request, sent along to the token service.
-    SV_PROPERTY(std::uint64_t, IFlytekChip_time, setIFlytekChip_time, 0)
 
 private:
     void readStoredSettings();

@@ -89,6 +89,11 @@ void LocalHttpServer::handle(const std::string& method, const void* opaqueReques
     }
     lock.unlock();
     response.status = reply.status;
+    if (reply.dropConnection) {
+        response.set_content_provider(reply.body.size() + 1, reply.contentType.c_str(),
+                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+        return;
+    }
     response.set_content(reply.body, reply.contentType.c_str());
 }
 

@@ -42,6 +42,8 @@ struct ScriptedReply {
     std::string body;
     // Holds the request open until the server stops, for time-out tests.
     bool neverAnswer = false;
+    // Sends the status line and headers, then closes the connection before the promised body.
+    bool dropConnection = false;
 };
 
 class LocalHttpServer {

@@ -1,5 +1,6 @@
 #include "support/TestContext.h"
 
+#include "platform/foundation/FixedReachability.h"
 #include "platform/foundation/FixedSystemInfo.h"
 
 #include <cstdlib>
@@ -29,12 +30,12 @@ TestContext::TestContext(nlohmann::json initialDefaults)
     : loop(setService<RunLoop>(std::make_unique<ManualRunLoop>())),
       defaults(setService<UserDefaults>(std::make_unique<MemoryUserDefaults>(std::move(initialDefaults)))),
       credentials(setService<CredentialStore>(std::make_unique<MemoryCredentialStore>())),
-      reachability(setService<Reachability>(std::make_unique<FakeReachability>())),
       root_(makeTemporaryRoot()) {
     setService<NotificationCenter>(std::make_unique<NotificationCenter>());
     setService<Paths>(std::make_unique<Paths>(testRoots(root_)));
     setService<Config>(std::make_unique<Config>(Config::load(paths().resource("config/deployment.json"))));
     setService<SystemInfo>(std::make_unique<FixedSystemInfo>());
+    setService<Reachability>(std::make_unique<FixedReachability>());
     install();
 }
 

@@ -1,10 +1,9 @@
-// The context every test runs in: virtual-time run loop, in-memory settings and credentials, a reachable
-// network, private temporary folders for every path root and the shipped deployment configuration. Shared
-// instances are dropped when the test ends, so each test starts from a clean installation.
+// The context every test runs in: virtual-time run loop, in-memory settings and credentials, private
+// temporary folders for every path root and the shipped deployment configuration. Shared instances are
+// dropped when the test ends, so each test starts from a clean installation.
 #pragma once
 
 #include "platform/foundation/Context.h"
-#include "platform/foundation/FakeReachability.h"
 #include "platform/foundation/MemoryCredentialStore.h"
 #include "platform/foundation/MemoryUserDefaults.h"
 #include "platform/runloop/ManualRunLoop.h"
@@ -24,8 +23,6 @@ public:
     ManualRunLoop& loop;
     MemoryUserDefaults& defaults;
     MemoryCredentialStore& credentials;
-    // Reachable unless a test says otherwise.
-    FakeReachability& reachability;
 
 private:
     std::string root_;

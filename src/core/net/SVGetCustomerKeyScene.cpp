@@ -2,6 +2,7 @@
 
 #include "core/SVLanguageManager.h"
 #include "core/SVMouseInfoItem.h"
+#include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
 
 std::string SVGetCustomerKeyScene::requestURL() {
@@ -13,10 +14,8 @@ std::string SVGetCustomerKeyScene::requestURL() {
     setSn(item.sn());
     const bool force = store.isForceGetRequest();
     if (force) store.setIsForceGetRequest(false);
-    // The computer's Ethernet address text comes with the tool manager's system information; until then
-    // the server gets the empty text it already accepts for a computer without one.
-    const std::string mac;
     return serverURL(
         "/getModelInfo?productCode=%@&languageCode=%@&sno=%@&id=%@&mac=%@&firmwareVersion=%@&forceUpdate=%@",
-        {productCode(), languageCode(), sn(), modelId(), mac, item.firmwareVersion(), force ? "1" : "0"});
+        {productCode(), languageCode(), sn(), modelId(), SVToolManager::macAdress(), item.firmwareVersion(),
+         force ? "1" : "0"});
 }

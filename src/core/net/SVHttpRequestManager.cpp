@@ -34,8 +34,8 @@ platform::HttpTransport& SVHttpRequestManager::urlSessionManager() {
 
 bool SVHttpRequestManager::validNetworkIsNotReable() {
     auto& context = platform::Context::current();
-    if (!context.hasService<platform::Reachability>()) return false;
-    return context.service<platform::Reachability>().status() == platform::Reachability::Status::NotReachable;
+    return context.hasService<platform::Reachability>() &&
+           !context.service<platform::Reachability>().isReachable();
 }
 
 bool SVHttpRequestManager::refusedOffline(const SVHttpCallback& callback, bool asText) {

@@ -1,7 +1,6 @@
 #include "core/net/SVNetBaseScene.h"
 
 #include "General/QZKit/NSString+QZ.h"
-#include "core/SVAppVersion.h"
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "core/net/SVURLEncoding.h"
@@ -41,7 +40,7 @@ nlohmann::ordered_json SVNetBaseScene::commonParameters() {
     parameters["sn"] = item.sn();
     parameters["channelName"] = "SV";
     parameters["macAddr"] = NSStringQZ::sv_getMacAddress().value_or(std::string());
-    parameters["clientversion"] = kSVShortVersionString;
+    parameters["clientversion"] = platform::Context::current().config().value("shortVersion");
     return parameters;
 }
 

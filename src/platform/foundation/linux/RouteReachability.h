@@ -1,6 +1,5 @@
-// Reachability on Linux: the network counts as reachable while the kernel's routing tables hold a default
-// route (IPv4 or IPv6) that is up on an interface other than loopback. Read afresh at every question, so
-// there is nothing to watch and nothing wakes the idle app.
+// Reachability on Linux: the network counts as reachable while the routing table holds a default route
+// on some interface other than loopback.
 #pragma once
 
 #include "platform/foundation/Reachability.h"
@@ -11,7 +10,7 @@ namespace platform {
 class RouteReachability : public Reachability {
 public:
     explicit RouteReachability(LinuxSystemFiles files = {}) : files_(std::move(files)) {}
-    Status status() const override;
+    bool isReachable() const override { return defaultRouteInterface(files_).has_value(); }
 
 private:
     LinuxSystemFiles files_;

@@ -106,28 +106,27 @@ TEST_F(LinuxSystemInfoTest, VersionAndNameFromTheSystemFiles) {
 }
 
 TEST_F(LinuxSystemInfoTest, ReachableWhileAUsableDefaultRouteExists) {
-    using Status = platform::Reachability::Status;
     struct Case {
         const char* name;
         std::string ipv4;
-        Status expected;
+        bool reachable;
     };
     const Case cases[] = {
-        {"default route up", ipv4Route("eth0", "00000000", "0003"), Status::Reachable},
-        {"only a local network", ipv4Route("eth0", "0000A8C0", "0001"), Status::NotReachable},
-        {"default route down", ipv4Route("eth0", "00000000", "0002"), Status::NotReachable},
-        {"unreachable default", ipv4Route("eth0", "00000000", "0201"), Status::NotReachable},
-        {"default over loopback", ipv4Route("lo", "00000000", "0003"), Status::NotReachable},
-        {"malformed flags", ipv4Route("eth0", "00000000", "zz"), Status::NotReachable},
+        {"default route up", ipv4Route("eth0", "00000000", "0003"), true},
+        {"only a local network", ipv4Route("eth0", "0000A8C0", "0001"), false},
+        {"default route down", ipv4Route("eth0", "00000000", "0002"), false},
+        {"unreachable default", ipv4Route("eth0", "00000000", "0201"), false},
+        {"default over loopback", ipv4Route("lo", "00000000", "0003"), false},
+        {"malformed flags", ipv4Route("eth0", "00000000", "zz"), false},
     };
     const platform::RouteReachability reachability(files);
     for (const Case& c : cases) {
         routes(c.ipv4);
-        EXPECT_EQ(reachability.status(), c.expected) << c.name;
+        EXPECT_EQ(reachability.isReachable(), c.reachable) << c.name;
     }
     fs::remove(files.ipv4Routes);
     fs::remove(files.ipv6Routes);
-    EXPECT_EQ(reachability.status(), Status::Unknown);
+    EXPECT_FALSE(reachability.isReachable());
 }
 
 } // namespace
