@@ -16,9 +16,8 @@
 #include "platform/input/x11/X11GlobalHotKeys.h"
 #include "platform/input/x11/X11KeyPoster.h"
 #include "platform/input/x11/X11PointerLocation.h"
-#include "platform/pasteboard/MemoryPasteboard.h"
-#include "platform/pasteboard/x11/X11Pasteboard.h"
 #include "platform/system/linux/PosixSpawner.h"
+#include "platform/ui/qt/QtBackend.h"
 #include "platform/workspace/linux/XdgWorkspace.h"
 #include "platform/x11/X11Connection.h"
 
@@ -26,7 +25,8 @@ namespace {
 constexpr const char* kApplication = "sorvane";
 }
 
-AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<platform::EventLoop>())) {
+// The loop goes in first: it holds the QApplication, which must outlive every other service.
+AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<ui::qt::QtRunLoop>())) {
     auto& paths = setService<platform::Paths>(
         std::make_unique<platform::Paths>(platform::Paths::desktopRoots(kApplication)));
     setService<platform::NotificationCenter>(std::make_unique<platform::NotificationCenter>());
@@ -42,22 +42,22 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<p
     setService<platform::HIDManager>(std::make_unique<platform::LinuxHIDManager>(loop));
     setService<platform::AudioPlayer>(std::make_unique<platform::PulseAudioPlayer>(loop));
     setService<platform::HttpTransport>(std::make_unique<platform::CurlHttpTransport>(loop));
+    ui::qt::QtBackend::install(*this);
     installDesktopInput();
     install();
 }
 
-// Typing, hot keys, global monitors and the clipboard go through the X server. Without one (a Wayland
-// session without XWayland, a bare console) the app still runs, with those features inert.
+// Typing, hot keys and global monitors go through the X server (the clipboard goes through Qt). Without
+// one (a Wayland session without XWayland, a bare console) the app still runs, with those features inert.
 void AppContext::installDesktopInput() {
     auto connection = platform::X11Connection::open(loop);
     if (!connection) {
-        platform::Log::write("no X display: typing into other applications, hot keys, the pointer location "
-                             "and the clipboard are off");
+        platform::Log::write("no X display: typing into other applications, hot keys, global monitors and "
+                             "the pointer location are off");
         setService<platform::KeyPoster>(std::make_unique<platform::FakeKeyPoster>());
         setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
         setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
         setService<platform::PointerLocation>(std::make_unique<platform::FixedPointerLocation>());
-        setService<platform::Pasteboard>(std::make_unique<platform::MemoryPasteboard>());
         return;
     }
     auto& x = setService<platform::X11Connection>(std::move(connection));
@@ -65,5 +65,4 @@ void AppContext::installDesktopInput() {
     setService<platform::GlobalHotKeys>(std::make_unique<platform::X11GlobalHotKeys>(x));
     setService<platform::EventMonitorPort>(std::make_unique<platform::X11EventMonitorPort>(x));
     setService<platform::PointerLocation>(std::make_unique<platform::X11PointerLocation>(x));
-    setService<platform::Pasteboard>(std::make_unique<platform::X11Pasteboard>(x));
 }

@@ -1,15 +1,16 @@
-// The context of the running app: the real run loop, the settings file under the XDG config folder,
-// the desktop keyring, the desktop's folders, the X11 input, pointer and clipboard backends, the hidraw
-// HID port, the HTTP transport and the sound server.
+// The context of the running app: Qt's event loop and the Qt backend of the view toolkit (windows, tray,
+// menus, dialogs, the clipboard), the settings file under the XDG config folder, the desktop keyring, the
+// desktop's folders, the X11 input and pointer backends, the hidraw HID port, the HTTP transport and the
+// sound server.
 #pragma once
 
 #include "platform/foundation/Context.h"
-#include "platform/runloop/EventLoop.h"
+#include "platform/ui/qt/QtRunLoop.h"
 
 class AppContext : public platform::Context {
 public:
     AppContext();
-    platform::EventLoop& loop;
+    ui::qt::QtRunLoop& loop;
 
 private:
     void installDesktopInput();

@@ -1,10 +1,14 @@
-// Wires the real backends and runs the application until it is asked to quit (SIGINT, SIGTERM).
+// Wires the real backends, puts the app's icon in the tray and runs Qt's event loop until the app is asked
+// to quit (the tray menu, SIGINT, SIGTERM).
 #include "General/QZKit/QZManagerForLog.h"
 #include "app/AppContext.h"
+#include "core/HNLLocalizedString.h"
 #include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
 #include "device/usb/HIDDevice.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/StatusItem.h"
 #include "shell/SVUncaughtExceptionHandler.h"
 
 #include <csignal>
@@ -24,6 +28,19 @@ int blockQuitSignals() {
     return signalfd(-1, &signals, SFD_CLOEXEC | SFD_NONBLOCK);
 }
 
+// Until the shell builds its own status item, the tray icon offers the one way out, so the app can always be
+// ended from the desktop.
+std::shared_ptr<ui::StatusItem> trayIcon() {
+    auto item = ui::StatusItem::make();
+    item->button().setImage(ui::Image::named("Icon_Dis"));
+    item->button().setToolTip("Quendrix");
+    auto menu = std::make_shared<ui::Menu>();
+    menu->addItem(HNLLocalizedString::hnlAppLocalizedString("退出Sorvane"),
+                  [](ui::MenuItem&) { ui::Application::shared().terminate(); });
+    item->setMenu(menu);
+    return item;
+}
+
 } // namespace
 
 int main() {
@@ -38,12 +55,15 @@ int main() {
         while (read(quitSignals, &info, sizeof info) == sizeof info) {
         }
         platform::Log::write("quit requested");
-        context.loop.quit();
+        ui::Application::shared().terminate();
     });
     SVUserInfoData::sharedInstance();
     HIDDevice::sharedManager().startMonitor();
+    auto tray = trayIcon();
+    ui::Application::shared().finishLaunching();
     platform::Log::write("started");
     context.loop.run();
+    tray.reset();
     platform::Log::setSink({});
     context.dropShared();
     close(quitSignals);

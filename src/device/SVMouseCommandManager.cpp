@@ -24,6 +24,18 @@ void SVMouseCommandManager::sendClosePopUpWebSiteData() {
     if (overUsb()) SVHidCommandManager::sharedInstance().sendClosePopUpWebSiteData();
 }
 
+void SVMouseCommandManager::sendOpenMicData() {
+    if (overUsb()) SVHidCommandManager::sharedInstance().sendOpenMicData();
+}
+
+void SVMouseCommandManager::sendCloseMicData() {
+    if (overUsb()) SVHidCommandManager::sharedInstance().sendCloseMicData();
+}
+
+void SVMouseCommandManager::sendSetDpiData(std::int64_t index) {
+    if (overUsb()) SVHidCommandManager::sharedInstance().sendSetDpiData(index);
+}
+
 void SVMouseCommandManager::sendKeyCommandDataKeyCode1(std::uint8_t keyCode1, std::uint8_t keyCode2) {
     if (overUsb()) SVHidCommandManager::sharedInstance().sendKeyCommandDataKeyCode1(keyCode1, keyCode2);
 }

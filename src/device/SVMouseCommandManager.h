@@ -1,7 +1,7 @@
 // The device-command facade: the one entry through which the app sends commands to the mouse, whether it
 // is reached through the USB receiver or over Bluetooth LE, and the holder of the voice-audio sink. For
-// now it routes what the receiver link and compatible-mode typing send; the other commands arrive with
-// the facade's own turn.
+// now it routes what the receiver link, its frame parser and compatible-mode typing send; the other
+// commands arrive with the facade's own turn.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,9 @@ public:
 
     virtual void sendGetMouseInfoData();
     virtual void sendClosePopUpWebSiteData();
+    virtual void sendOpenMicData();
+    virtual void sendCloseMicData();
+    virtual void sendSetDpiData(std::int64_t index);
     // Asks the receiver to type one chord as a keyboard report: a HID modifier byte (8 = left GUI, the
     // Command key) and a HID key usage (25 = V).
     virtual void sendKeyCommandDataKeyCode1(std::uint8_t keyCode1, std::uint8_t keyCode2);

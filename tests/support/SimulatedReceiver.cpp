@@ -1,8 +1,38 @@
 #include "support/SimulatedReceiver.h"
 
+#include "support/DeviceFrames.h"
+
 #include <algorithm>
 
 namespace devicesim {
+
+namespace {
+
+// The queries a receiver answers, by family: the query's first bytes and what it is asked for.
+enum class Asked { connection, deviceInfo, serial, firmware };
+struct Query {
+    FrameFamily family;
+    Bytes prefix;
+    Asked asked;
+};
+const Query kQueries[] = {
+    {FrameFamily::plan6, {0x0C, 0x4D, 0x04, 0x69}, Asked::connection},
+    {FrameFamily::plan6, {0x0C, 0x4D, 0x04, 0x61}, Asked::deviceInfo},
+    {FrameFamily::plan6Short, {0x0C, 0x4D, 0x04, 0x69}, Asked::connection},
+    {FrameFamily::plan6Short, {0x0C, 0x4D, 0x04, 0x61}, Asked::deviceInfo},
+    {FrameFamily::plan7, {0xA6, 0x03, 0x4D, 0x61}, Asked::deviceInfo},
+    {FrameFamily::plan4, {0x0C, 0x05, 0x2F}, Asked::deviceInfo},
+    {FrameFamily::plan4, {0x0C, 0x05, 0x38}, Asked::serial},
+    {FrameFamily::plan4, {0x0C, 0x05, 0x2E}, Asked::firmware},
+    {FrameFamily::fourD, {0x0D, 0xA5, 0x4D, 0x04, 0x69}, Asked::connection},
+    {FrameFamily::fourD, {0x0D, 0xA5, 0x4D, 0x04, 0x61}, Asked::deviceInfo},
+};
+
+int telinkPlan(FrameFamily family) {
+    return family == FrameFamily::plan7 ? 7 : 6;
+}
+
+} // namespace
 
 SimulatedReceiver::SimulatedReceiver(platform::FakeHIDManager& hid, ReceiverSpec spec, std::string pathPrefix)
     : hid_(hid), spec_(std::move(spec)), pathPrefix_(std::move(pathPrefix)) {
@@ -18,6 +48,7 @@ void SimulatedReceiver::plug() {
         interfaces_.push_back(
             hid_.plug({usage.usagePage, usage.usage, spec_.vendorId, spec_.productId, spec_.version,
                        spec_.serial, pathPrefix_ + "/" + std::to_string(i)}));
+        if (family_) observe(*interfaces_.back(), i);
     }
     plugged_ = true;
 }
@@ -40,6 +71,56 @@ std::vector<WrittenReport> SimulatedReceiver::writtenReports() const {
 
 void SimulatedReceiver::sendInputReport(std::size_t interface, std::vector<std::uint8_t> report) {
     interfaces_.at(interface)->sendInputReport(std::move(report));
+}
+
+void SimulatedReceiver::answerQueries(FrameFamily family, SimulatedMouse mouse) {
+    family_ = family;
+    mouse_ = std::move(mouse);
+    for (std::size_t i = 0; i < interfaces_.size(); ++i)
+        observe(*interfaces_[i], i);
+}
+
+void SimulatedReceiver::observe(platform::FakeHIDInterface& interface, std::size_t index) {
+    interface.setWriteObserver([this, index](const platform::FakeHIDInterface::WrittenReport& report) {
+        answer(index, report.bytes);
+    });
+}
+
+void SimulatedReceiver::answer(std::size_t interface, const std::vector<std::uint8_t>& query) {
+    for (const auto& row : kQueries) {
+        if (row.family != *family_ || query.size() < row.prefix.size() ||
+            !std::equal(row.prefix.begin(), row.prefix.end(), query.begin()))
+            continue;
+        switch (row.asked) {
+        case Asked::connection:
+            sendInputReport(interface,
+                            row.family == FrameFamily::fourD
+                                ? DeviceFrames::fourD(0x69, mouse_.connected ? 0 : 1)
+                                : DeviceFrames::telinkStatus(telinkPlan(row.family), mouse_.connected));
+            return;
+        case Asked::deviceInfo:
+            if (mouse_.connected) sendInputReport(interface, DeviceFrames::deviceInfo(row.family, mouse_));
+            return;
+        case Asked::serial:
+            sendInputReport(interface, DeviceFrames::plan4Serial(mouse_));
+            return;
+        case Asked::firmware:
+            sendInputReport(interface, DeviceFrames::plan4Firmware(mouse_));
+            return;
+        }
+    }
+}
+
+void SimulatedReceiver::sendDeviceInfo() {
+    sendInputReport(0, DeviceFrames::deviceInfo(family_.value_or(FrameFamily::plan6), mouse_));
+}
+
+void SimulatedReceiver::sendConnection(bool connected) {
+    mouse_.connected = connected;
+    const auto family = family_.value_or(FrameFamily::plan6);
+    sendInputReport(0, family == FrameFamily::fourD
+                           ? DeviceFrames::fourD(0x69, connected ? 0 : 1)
+                           : DeviceFrames::telinkStatus(telinkPlan(family), connected));
 }
 
 } // namespace devicesim

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "platform/hid/FakeHIDManager.h"
+#include "support/SimulatedMouse.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,7 +55,19 @@ public:
     std::vector<WrittenReport> writtenReports() const;
     void sendInputReport(std::size_t interface, std::vector<std::uint8_t> report);
 
+    // From now on answers the app's connection and device-information queries as a receiver of `family`
+    // with `mouse` behind it. The mouse may change between questions.
+    void answerQueries(FrameFamily family, SimulatedMouse mouse);
+    SimulatedMouse& mouse() { return mouse_; }
+    // Sends, unasked, the mouse's device-information reply or its status frame (chip plans 6 and 7 and
+    // the 4D family) on the first interface.
+    void sendDeviceInfo();
+    void sendConnection(bool connected);
+
 private:
+    void observe(platform::FakeHIDInterface& interface, std::size_t index);
+    void answer(std::size_t interface, const std::vector<std::uint8_t>& query);
+
     platform::FakeHIDManager& hid_;
     ReceiverSpec spec_;
     std::string pathPrefix_;
@@ -61,6 +75,8 @@ private:
     std::vector<std::shared_ptr<platform::FakeHIDInterface>> interfaces_;
     // Reports written to interfaces of earlier plug-ins, kept so a replug does not lose them.
     std::vector<WrittenReport> earlier_;
+    std::optional<FrameFamily> family_;
+    SimulatedMouse mouse_;
 };
 
 } // namespace devicesim

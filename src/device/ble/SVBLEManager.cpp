@@ -8,3 +8,5 @@ SVBLEManager& SVBLEManager::sharedInstance() {
 
 // No Bluetooth LE mouse can be connected yet, so there is nothing to drop.
 void SVBLEManager::cancelPeripheralConnection() {}
+// Without the Bluetooth LE central there is nothing to scan with yet.
+void SVBLEManager::startScan() {}

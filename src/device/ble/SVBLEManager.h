@@ -1,5 +1,6 @@
 // The Bluetooth LE link to the mouse. For now it offers what the USB receiver link calls: dropping the
-// Bluetooth LE connection when a receiver takes over; scanning and connecting arrive with the link itself.
+// Bluetooth LE connection when a receiver takes over and scanning again when the receiver's mouse goes
+// away; scanning and connecting themselves arrive with the link.
 #pragma once
 
 class SVBLEManager {
@@ -9,4 +10,6 @@ public:
 
     // Drops the connected Bluetooth LE mouse, if any.
     virtual void cancelPeripheralConnection();
+    // Looks for a Bluetooth LE mouse while none is connected.
+    virtual void startScan();
 };

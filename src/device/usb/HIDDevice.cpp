@@ -2,6 +2,8 @@
 
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
+#include "device/DeviceNotifications.h"
+#include "device/DeviceState.h"
 #include "device/SVMouseCommandManager.h"
 #include "device/ble/SVBLEManager.h"
 #include "device/usb/HIDReceiverCatalog.h"
@@ -15,23 +17,13 @@
 
 namespace {
 
+using devicestate::post;
+using devicestate::record;
+using devicestate::store;
+
 constexpr int kOpenRetries = 20;
 constexpr double kReportGap = 0.05;
 constexpr double kInfoDelay = 1.0;
-
-constexpr const char* kInsertNotification = "kUSBInsertNotification";
-constexpr const char* kRemoveNotification = "kUSBRemoveNotification";
-constexpr const char* kInfoNotification = "HadUSBInfoNotification";
-
-SVUserInfoData& store() {
-    return SVUserInfoData::sharedInstance();
-}
-SVMouseInfoItem& record() {
-    return store().mouseInfoItem();
-}
-void post(const char* name) {
-    platform::Context::current().notificationCenter().post(name);
-}
 
 // Output report length by chip family; 64 for any family without a row.
 struct ReportLength {
@@ -119,8 +111,6 @@ void HIDDevice::hidInputReportCallback(const platform::HIDInterface* sender,
     usbhidDidRecvData(report);
 }
 
-void HIDDevice::usbhidDidRecvData(std::span<const std::uint8_t>) {}
-
 void HIDDevice::openHIDDevice() {
     if (!deviceRef_) {
         startMonitor();
@@ -161,15 +151,15 @@ void HIDDevice::classify(const HIDReceiverModel& model) {
     if (model.steps & kHIDConnectionPoll) SVHidCommandManager::sharedInstance().startTimer();
     if (model.steps & kHIDMicrophoneAudio) SVMouseCommandManager::sharedInstance().setIsFromMicData(true);
     if (model.steps & kHIDEarlyAnnouncement) {
-        post(kInsertNotification);
-        post(kInfoNotification);
+        post(devicenote::kUSBInsert);
+        post(devicenote::kHadUSBInfo);
     }
 }
 
 void HIDDevice::finishOpen() {
     store().setUsbConnect(true);
     SVBLEManager::sharedInstance().cancelPeripheralConnection();
-    post(kInsertNotification);
+    post(devicenote::kUSBInsert);
     registerHotKey();
     pressType_ = 0;
     SVAudioMonitorService::sharedInstance().hidCallbackType(0);
@@ -183,9 +173,6 @@ void HIDDevice::getHidInfo() {
     if (record().deviceType() == 1) facade.sendClosePopUpWebSiteData();
     if (store().isLaser()) SVHidCommandManager::sharedInstance().sendTelinkLaserPenOnlineData();
 }
-
-// No receiver needs its hot keys yet: the keyboard-style receivers get theirs with the status decoder.
-void HIDDevice::registerHotKey() {}
 
 void HIDDevice::remove(const platform::HIDInterfaceRef& device) {
     // By identity: a second receiver with the same ids going away leaves the held one alone.
@@ -207,8 +194,9 @@ void HIDDevice::remove(const platform::HIDInterfaceRef& device) {
     pointer.dismissEffect();
     commands.setIsStartVoice(false);
     SVAudioMonitorService::sharedInstance().cancelAsr();
+    unbindHotKeys();
     closeHIDDevice();
-    post(kRemoveNotification);
+    post(devicenote::kUSBRemove);
     openHIDDevice();
 }
 
@@ -224,6 +212,8 @@ void HIDDevice::closeHIDDevice() {
         deviceRef_.reset();
     }
     SVHidCommandManager::sharedInstance().invalidateTimer();
+    // A volume key held when the receiver went away must not keep changing the volume.
+    invalidateTimer();
     // Queued frames were laid out for this receiver's chip family; the next receiver must not get them.
     commandArr_.clear();
     gap_.invalidate();

@@ -1,9 +1,12 @@
 // The USB receiver link: finds the supported receivers through the HID port, holds and opens the one
 // interface that carries the device protocol, classifies the receiver, announces its arrival and removal,
-// hands its input reports on and writes output reports, one in flight and 50 ms apart.
+// decodes the status reports of receivers without key setting (handing the others to the frame parser),
+// binds the hot keys of the keyboard-style receivers and writes output reports, one in flight and 50 ms
+// apart.
 #pragma once
 
 #include "platform/hid/HIDManager.h"
+#include "platform/input/GlobalHotKeys.h"
 #include "platform/runloop/Timer.h"
 
 #include <cstdint>
@@ -16,6 +19,7 @@
 #include <vector>
 
 struct HIDReceiverModel;
+class HidFrameReader;
 
 class HIDDevice {
 public:
@@ -40,10 +44,19 @@ public:
     virtual void closeHIDDevice();
     virtual void resetHIDDevice();
     virtual void getHidInfo();
-    // Registers the F1, F2 and F3 hot keys of a keyboard-style receiver again; nothing while none is held.
+    // Binds the F1, F2 and F3 hot keys of a keyboard-style receiver (again); nothing for other receivers.
     virtual void registerHotKey();
-    // Every input report of the held interface; the decoding arrives with the status decoder.
+    // Every input report of the held interface: reports with a known first byte go to the frame parser
+    // while the receiver takes key settings, else to the status decoder.
     virtual void usbhidDidRecvData(std::span<const std::uint8_t> report);
+    virtual void getDeivceInfoWithBuf(std::span<const std::uint8_t> report);
+    virtual void handleMouseCustomDataWithBuf(std::span<const std::uint8_t> report);
+    // The press code of a receiver's key number, 0 for none; pointer keys act here directly.
+    virtual std::int64_t convertPressTypeWithNum(std::int64_t num);
+    // The volume keys of a presentation pointer: a step every 0.2 s until the next key number.
+    virtual void startVolumeTime();
+    virtual void invalidateTimer();
+    virtual void changeSystemVolume();
 
     // Writes one frame as an output report of the held interface, or queues it while the previous report's
     // 50 ms are not over. Returns 0, the no-device code, or the error of the open or the write.
@@ -60,12 +73,41 @@ public:
     virtual std::int64_t currentPid() const { return currentPid_; }
     virtual std::int64_t currentVid() const { return currentVid_; }
     std::int64_t openHandleNum() const { return openHandleNum_; }
+    std::int64_t tempNum() const { return tempNum_; }
+    bool isIncreaseSystemVolume() const { return isIncreaseSystemVolume_; }
+    bool isVolumeRepeating() const { return volumeTimer_.isValid(); }
     const platform::HIDInterfaceRef& deviceRef() const { return deviceRef_; }
     bool hasManager() const { return managerRef_ != nullptr; }
     // Frames waiting for the gap to end, oldest first, each cut to its report length.
     const std::deque<std::vector<std::uint8_t>>& commandArr() const { return commandArr_; }
 
 private:
+    // One byte of a status report; false ends the decoding of the report.
+    using StatusByte = bool (HIDDevice::*)(const HidFrameReader& report, std::size_t index);
+    struct StatusRow {
+        std::size_t index;
+        StatusByte handle;
+    };
+    static const StatusRow kStatusRows[];
+    static const StatusRow kPlan2StatusRows[];
+    bool statusConnection(const HidFrameReader& report, std::size_t index);
+    bool statusBattery(const HidFrameReader& report, std::size_t index);
+    bool statusKind(const HidFrameReader& report, std::size_t index);
+    bool statusSensorAndModel(const HidFrameReader& report, std::size_t index);
+    bool statusDpi(const HidFrameReader& report, std::size_t index);
+    bool statusLed(const HidFrameReader& report, std::size_t index);
+    bool statusKey(const HidFrameReader& report, std::size_t index);
+    bool statusPointerAndFirstReport(const HidFrameReader& report, std::size_t index);
+    bool statusPlan2Dpi(const HidFrameReader& report, std::size_t index);
+    bool statusPlan2Sensor(const HidFrameReader& report, std::size_t index);
+    bool statusPlan2ModelAndFirstReport(const HidFrameReader& report, std::size_t index);
+    void decodePointerReceiverStatus(const HidFrameReader& report);
+    // Hands the code of a key number on unless it repeats the last one; false ends the report.
+    bool pressStep(std::int64_t number);
+    std::int64_t pointerPressType(std::int64_t number);
+    void toggleTranslateMode();
+    void unbindHotKeys();
+
     void accept(const platform::HIDInterfaceRef& device, const HIDReceiverModel& model, bool length33);
     void remove(const platform::HIDInterfaceRef& device);
     void classify(const HIDReceiverModel& model);
@@ -85,6 +127,10 @@ private:
     std::int64_t currentPid_ = 0;
     std::int64_t currentVid_ = 0;
     std::int64_t openHandleNum_ = 0;
+    std::int64_t tempNum_ = 0;
+    bool isIncreaseSystemVolume_ = false;
+    platform::Timer volumeTimer_;
+    std::vector<platform::HotKeyId> hotKeys_;
     std::deque<std::vector<std::uint8_t>> commandArr_;
     platform::Timer gap_;
     // One pending device-info request per open; fired ones are pruned at the next open.

@@ -379,3 +379,12 @@ void SVHidCommandManager::checkConnectStatus() {
     else if (plan == 4)
         sendGetMouseSN();
 }
+
+void SVHidCommandManager::startCheckVoiceTimer() {
+    invalidateCheckVoiceTimer();
+    checkVoiceTimer_.repeat(platform::Context::current().runLoop(), 1.0, [this] { sendCommandOperation(); });
+}
+
+void SVHidCommandManager::invalidateCheckVoiceTimer() {
+    checkVoiceTimer_.invalidate();
+}

@@ -1,14 +1,18 @@
 // Speaks the device command protocol to the mouse and its USB receiver: one builder per command, laid out
-// for the receiver's chip family and handed to the report writer, and the poll that keeps asking whether
-// the mouse behind the receiver is still there.
+// for the receiver's chip family and handed to the report writer, the poll that keeps asking whether the
+// mouse behind the receiver is still there, and the parser of every frame the receiver sends.
 #pragma once
 
 #include "device/usb/HidCommandFrames.h"
 #include "platform/runloop/Timer.h"
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
+
+class HidFrameReader;
 
 class SVHidCommandManager {
 public:
@@ -93,14 +97,89 @@ public:
     virtual void checkConnectStatus();
     bool isPolling() const { return timer_.isValid(); }
 
+    // --- voice check: the acknowledgement frame once a second while it runs ---
+    virtual void startCheckVoiceTimer();
+    virtual void invalidateCheckVoiceTimer();
+    bool isCheckingVoice() const { return checkVoiceTimer_.isValid(); }
+
+    // --- incoming frames ---
+    using FrameCompletion = std::function<void(std::int64_t command, std::int64_t status)>;
+    // Every frame the mouse or its receiver sends, recognised by the chip plan and its leading bytes and
+    // followed through to the store, the notifications and the replies. `complete`, when given, hears the
+    // command and the (signed) status byte of each 4D-family frame after it was handled.
+    virtual void eventTypeConvertDataToHexStr(std::span<const std::uint8_t> data,
+                                              const FrameCompletion& complete);
+
+    // --- state shared by the builders, the transfers and the parser ---
     // The mouse is expected to send voice audio; the poll stays silent meanwhile.
     bool isStartVoice() const { return isStartVoice_; }
     void setIsStartVoice(bool value) { isStartVoice_ = value; }
+    bool isPauseHandle() const { return isPauseHandle_; }
+    void setIsPauseHandle(bool value) { isPauseHandle_ = value; }
+    // The press code of the voice key in progress, as the parser produced it last.
+    std::int64_t pressType() const { return pressType_; }
+    void setPressType(std::int64_t value) { pressType_ = value; }
     // Voice bytes received and not yet decoded, and decoded audio not yet handed to the audio sink.
     std::vector<std::uint8_t>& audioData() { return audioData_; }
     std::vector<std::uint8_t>& encodeData() { return encodeData_; }
+    std::int64_t lastNum() const { return lastNum_; }
+    void setLastNum(std::int64_t value) { lastNum_ = value; }
+    std::int64_t currentOTAIndex() const { return currentOTAIndex_; }
+    void setCurrentOTAIndex(std::int64_t value) { currentOTAIndex_ = value; }
+    std::int64_t otaDataTotalLength() const { return otaDataTotalLength_; }
+    void setOtaDataTotalLength(std::int64_t value) { otaDataTotalLength_ = value; }
+    std::int64_t otaDataChecksum() const { return otaDataChecksum_; }
+    void setOtaDataChecksum(std::int64_t value) { otaDataChecksum_ = value; }
+
+    // The state of the receiver's voice decoder, carried from packet to packet.
+    struct AdpcmState {
+        std::int32_t valprev = 0;
+        std::int32_t index = 0;
+    };
+    AdpcmState msg;
 
 private:
+    using FrameHandler = void (SVHidCommandManager::*)(const HidFrameReader& frame);
+    struct FrameRow;
+    struct CommandRow;
+    static const std::vector<FrameRow>& frameRows();
+    static const std::vector<CommandRow>& telinkCommandRows();
+    static const std::vector<CommandRow>& fourDCommandRows();
+    static const CommandRow* findCommand(const std::vector<CommandRow>& rows, std::uint8_t command);
+
+    // Frame families (SVHidCommandManager+Frames.cpp).
+    void handleFourDFrame(const HidFrameReader& frame, const FrameCompletion& complete);
+    void handleTelinkFrame(const HidFrameReader& frame);
+    void handlePlan4Frame(const HidFrameReader& frame);
+    void handleDirectConnection(const HidFrameReader& frame);
+    void handleTelinkStatus(const HidFrameReader& frame);
+    void handleFourDStatus(const HidFrameReader& frame);
+    void handleDeviceGone(const HidFrameReader& frame);
+    void handleFourDDeviceGone(const HidFrameReader& frame);
+    void handleClosePopUpRequest(const HidFrameReader& frame);
+    void handleFacadeInfoRequest(const HidFrameReader& frame);
+    void handleInfoRequest(const HidFrameReader& frame);
+    void handleSerialRequest(const HidFrameReader& frame);
+
+    // Connection steps: each acts only on a change. `site` keys the debounce of the information request.
+    enum class InfoAsker { facade, usb };
+    void connectStep(InfoAsker asker, const char* site);
+    void disconnectStep();
+
+    // Device-information replies (SVHidCommandManager+DeviceInfo.cpp).
+    void handleTelinkDeviceInfo(const HidFrameReader& frame);
+    void handleFourDDeviceInfo(const HidFrameReader& frame);
+    void handlePlan4DeviceInfo(const HidFrameReader& frame);
+    void handlePlan4Serial(const HidFrameReader& frame);
+    void handlePlan4Firmware(const HidFrameReader& frame);
+    // Each answers whether the reply was long enough to be taken.
+    bool fourDMouseInfo(const HidFrameReader& reply);
+    bool fourDKeyboardInfo(const HidFrameReader& reply);
+    bool fourDBluetoothInfo(const HidFrameReader& reply);
+    void correctAudioRate(bool sixteenKilohertz);
+    // The tail that every chip-plan-6 and -7 reply shares: announcements, log line, microphone off.
+    void finishTelinkDeviceInfo(const std::string& serial, std::uint64_t model);
+
     void send(HidCommand command, std::initializer_list<std::int64_t> arguments = {});
     void sendFrame(const HidFrame& frame);
     std::int64_t chipPlan() const;
@@ -108,7 +187,16 @@ private:
     bool fits(const HidFrame& frame, std::size_t used, const char* what) const;
 
     bool isStartVoice_ = false;
+    bool isPauseHandle_ = false;
+    std::int64_t pressType_ = 0;
     std::vector<std::uint8_t> audioData_;
     std::vector<std::uint8_t> encodeData_;
+    std::int64_t lastNum_ = 0;
+    std::int64_t currentOTAIndex_ = 0;
+    std::int64_t otaDataTotalLength_ = 0;
+    std::int64_t otaDataChecksum_ = 0;
     platform::Timer timer_;
+    platform::Timer checkVoiceTimer_;
+    // The chip-plan-4 firmware question that follows a device-information reply.
+    platform::Timer firmwareRequest_;
 };

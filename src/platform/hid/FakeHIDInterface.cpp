@@ -29,6 +29,7 @@ std::int32_t FakeHIDInterface::setReport(HIDReportType type, std::span<const std
     if (report.empty()) return hid_result::badArgument;
     if (writeResult_ != hid_result::success) return writeResult_;
     written_.push_back({type, {report.begin(), report.end()}, loop_.now()});
+    if (writeObserver_) writeObserver_(written_.back());
     return hid_result::success;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/hid/HIDInterface.h"
 #include "platform/runloop/RunLoop.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     std::int32_t setReport(HIDReportType type, std::span<const std::uint8_t> report) override;
     void setInputReportHandler(InputReportHandler handler) override { handler_ = std::move(handler); }
 
+    // Hears every report written, after it was recorded; a simulated device answers from here.
+    using WriteObserver = std::function<void(const WrittenReport& report)>;
+    void setWriteObserver(WriteObserver observer) { writeObserver_ = std::move(observer); }
     // Posts an input report; it reaches the handler if the interface is still open when the loop runs it.
     void sendInputReport(std::vector<std::uint8_t> report);
     // The next `count` opens fail with `code`.
@@ -54,6 +58,7 @@ private:
     std::int32_t writeResult_ = hid_result::success;
     int openAttempts_ = 0;
     InputReportHandler handler_;
+    WriteObserver writeObserver_;
     std::vector<WrittenReport> written_;
 };
 

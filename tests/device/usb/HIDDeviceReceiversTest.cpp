@@ -25,23 +25,25 @@ void PrintTo(const Row& row, std::ostream* os) {
 const std::vector<std::string> kInsert = {"kUSBInsertNotification"};
 const std::vector<std::string> kEarly = {"kUSBInsertNotification", "HadUSBInfoNotification",
                                          "kUSBInsertNotification"};
+const std::vector<std::string> kHotKeys = {"kUSBInsertNotification", "kUSBInsertNotification",
+                                           "HadUSBInfoNotification"};
 
 // What opening each receiver sets. The keyboard-style receivers (13BA:12AB, 13CA:12AC, 3151:20AB, 248A:64AB)
-// get kind 3, their own chip plan and the connection from the hot-key registration, not from the open.
+// get kind 3, their own chip plan and the connection from the hot-key registration at the end of the open.
 const Row kRows[] = {
     //  vid    pid   kind edition chip keys  conn   ident  ptr    poll   mic
     {0x25BA, 0x24AB, 1, 0, 1, kKept, false, true, false, false, false, kInsert},
     {0x25AA, 0x24BB, 1, 1, 1, kKept, false, true, false, false, false, kInsert},
     {0xAC21, 0xAC22, 1, 2, 1, kKept, false, true, false, false, false, kInsert},
     {0x27BA, 0x26AB, 2, kKept, 1, kKept, false, true, true, false, false, kInsert},
-    {0x13BA, 0x12AB, 1, kKept, 1, kKept, false, true, false, false, false, kInsert},
+    {0x13BA, 0x12AB, 3, kKept, 1, kKept, true, true, false, false, false, kHotKeys},
     {0x25CA, 0x24AC, 1, kKept, 1, kKept, false, true, false, false, false, kInsert},
-    {0x13CA, 0x12AC, 1, kKept, 1, kKept, false, true, false, false, false, kInsert},
+    {0x13CA, 0x12AC, 3, kKept, 1, kKept, true, true, false, false, false, kHotKeys},
     {0x3151, 0x23AB, 2, 0, 2, 0, false, true, true, false, false, kInsert},
     {0x3151, 0x22AB, 1, 0, 2, 1, false, false, false, true, false, kInsert},
     {0x3151, 0x50AB, 1, 0, 2, 1, false, false, false, true, false, kInsert},
     {0x25A7, 0x1043, 1, kKept, 1, kKept, false, true, false, false, false, kInsert},
-    {0x3151, 0x20AB, 1, kKept, 1, kKept, false, true, false, false, false, kInsert},
+    {0x3151, 0x20AB, 3, kKept, 2, 1, true, true, false, false, false, kHotKeys},
     {0x4A4A, 0x5453, 4, 0, 2, 1, false, false, false, true, false, kInsert},
     {0x10D6, 0xB010, 1, kKept, 1, kKept, false, true, false, false, false, kInsert},
     {0x248A, 0x8373, 5, 0, kKept, 1, false, false, false, true, true, kEarly},
@@ -54,7 +56,7 @@ const Row kRows[] = {
     {0x248A, 0x61AB, 1, 0, 6, 1, true, false, false, true, false, kInsert},
     {0x248A, 0x62AB, 2, 0, 6, 1, false, false, true, true, false, kInsert},
     {0x248A, 0x63AB, 2, 0, 6, 1, true, false, true, true, false, kInsert},
-    {0x248A, 0x64AB, 1, kKept, 1, kKept, false, true, false, false, false, kInsert},
+    {0x248A, 0x64AB, 3, kKept, 6, 1, true, true, false, false, false, kHotKeys},
     {0x248A, 0x65AB, 1, 0, 6, 1, false, false, false, true, false, kInsert},
     {0x248A, 0x67AC, 1, kKept, 7, 1, false, false, false, false, false, kInsert},
     {0x248A, 0x68AC, 1, kKept, 7, 1, false, false, false, false, false, kInsert},
@@ -93,7 +95,8 @@ TEST_P(EachReceiver, OpeningItsVendorInterfaceClassifiesAndAnnouncesIt) {
     EXPECT_EQ(bed.user().mouseIsConnect(), row.connected);
     EXPECT_TRUE(bed.user().usbInsert());
     EXPECT_TRUE(bed.user().usbConnect());
-    EXPECT_FALSE(bed.user().isNeedMouseInfo());
+    // The hot-key registration counts as the first report of a keyboard-style receiver.
+    EXPECT_EQ(bed.user().isNeedMouseInfo(), row.kind == 3);
     EXPECT_EQ(bed.item().vid(), row.identity ? row.vid : 0);
     EXPECT_EQ(bed.item().pid(), row.identity ? row.pid : 0);
     EXPECT_EQ(bed.item().sn(), row.identity ? "SER-1" : "");

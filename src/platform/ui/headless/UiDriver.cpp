@@ -1,7 +1,10 @@
 #include "platform/ui/headless/UiDriver.h"
 
 #include "platform/foundation/Context.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Renderer.h"
+#include "platform/ui/StatusItem.h"
 
 #include <array>
 #include <cctype>
@@ -45,7 +48,11 @@ UiDriver::UiDriver()
       server_(
           platform::Context::current().setService<WindowServer>(std::make_unique<HeadlessWindowServer>())),
       measurer_(
-          platform::Context::current().setService<TextMeasurer>(std::make_unique<HeadlessTextMeasurer>())) {}
+          platform::Context::current().setService<TextMeasurer>(std::make_unique<HeadlessTextMeasurer>())),
+      menus_(platform::Context::current().setService<MenuServer>(std::make_unique<HeadlessMenuServer>())),
+      statusBar_(platform::Context::current().setService<StatusBar>(std::make_unique<HeadlessStatusBar>())),
+      dialogs_(
+          platform::Context::current().setService<DialogServer>(std::make_unique<HeadlessDialogServer>())) {}
 
 std::shared_ptr<Window> UiDriver::target(Point screen) const {
     Window* w = windowAt(screen);
@@ -189,8 +196,42 @@ bool UiDriver::isShown(const View& view) const {
 }
 
 std::string UiDriver::imageName(const View& view) const {
-    auto contents = view.layer().presentationContents();
-    return contents ? contents->name() : std::string();
+    if (auto contents = view.layer().presentationContents()) return contents->name();
+    std::optional<Image> image;
+    if (auto* imageView = dynamic_cast<const ImageView*>(&view)) image = imageView->image();
+    if (auto* button = dynamic_cast<const Button*>(&view)) image = button->image();
+    return image ? image->name() : std::string();
+}
+
+bool UiDriver::pick(const std::string& title) {
+    Menu* menu = menus_.openMenu();
+    MenuItem* item = menu ? menu->itemWithTitle(title) : nullptr;
+    if (!item) return false;
+    menus_.close(*menu, item);
+    settle();
+    return true;
+}
+
+void UiDriver::dismissMenu() {
+    if (Menu* menu = menus_.openMenu()) menus_.close(*menu, nullptr);
+    settle();
+}
+
+void UiDriver::click(StatusItem& item) {
+    item.click();
+    settle();
+}
+
+bool UiDriver::answerAlert(std::size_t index) {
+    const bool answered = dialogs_.answerAlert(index);
+    settle();
+    return answered;
+}
+
+bool UiDriver::answerPanel(std::vector<std::string> paths) {
+    const bool answered = dialogs_.answerPanel(std::move(paths));
+    settle();
+    return answered;
 }
 
 RecordingGraphicsContext UiDriver::render(Window& window) const {

@@ -1,13 +1,16 @@
-// Drives the toolkit in tests as a user would: it installs the headless window server and text measurer
-// into the current context, sends clicks, drags, hovers, scrolls and typing at screen points through the
-// application (so local monitors see them), moves virtual time, and reads back what the user would see.
-// Needs a context whose run loop is a ManualRunLoop (platform::TestContext).
+// Drives the toolkit in tests as a user would: it installs the headless window server, text measurer,
+// menus, status bar and dialogs into the current context, sends clicks, drags, hovers, scrolls and typing at
+// screen points through the application (so local monitors see them), moves virtual time, and reads back what
+// the user would see. Needs a context whose run loop is a ManualRunLoop (platform::TestContext).
 #pragma once
 
 #include "platform/runloop/ManualRunLoop.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/headless/HeadlessDialogServer.h"
+#include "platform/ui/headless/HeadlessMenuServer.h"
+#include "platform/ui/headless/HeadlessStatusBar.h"
 #include "platform/ui/headless/HeadlessTextMeasurer.h"
 #include "platform/ui/headless/HeadlessWindowServer.h"
 #include "platform/ui/headless/RecordingGraphicsContext.h"
@@ -16,6 +19,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace ui {
+class StatusItem;
+}
 
 namespace ui::headless {
 
@@ -26,6 +33,9 @@ public:
     UiDriver& operator=(const UiDriver&) = delete;
 
     HeadlessWindowServer& server() { return server_; }
+    HeadlessMenuServer& menus() { return menus_; }
+    HeadlessStatusBar& statusBar() { return statusBar_; }
+    HeadlessDialogServer& dialogs() { return dialogs_; }
     Application& app() { return Application::shared(); }
 
     // The mouse, at global screen points. A press goes to our frontmost window under the point; the drag
@@ -49,6 +59,16 @@ public:
     void type(const std::string& text);
     void key(std::uint16_t keyCode, std::uint64_t modifiers = 0, const std::string& characters = "");
 
+    // Menus, the status area and dialogs. `pick` chooses the open menu's item with that title (false when
+    // no menu is open or it has no such item); `dismissMenu` closes it without a pick.
+    bool pick(const std::string& title);
+    void dismissMenu();
+    Menu* openMenu() const { return menus_.openMenu(); }
+    void click(StatusItem& item);
+    // Answers the waiting alert with its button at `index`, the first added being 0.
+    bool answerAlert(std::size_t index);
+    bool answerPanel(std::vector<std::string> paths);
+
     // Moves virtual time (firing timers and running what they post), then the end of the turn's layout.
     void advance(double seconds);
     // Runs what is already due: posted work, pending layout and display.
@@ -61,7 +81,8 @@ public:
     bool isShown(const View& view) const;
     Rect screenFrame(const View& view) const { return view.frameInScreen(); }
     Point center(const View& view) const;
-    // The picture the view's layer shows at this moment; "" for none.
+    // The picture the view shows at this moment (its layer's, else an image view's or a button's); "" for
+    // none.
     std::string imageName(const View& view) const;
     std::optional<Color> backgroundColor(const View& view) const { return view.layer().backgroundColor(); }
     Cursor cursor() const { return server_.cursor(); }
@@ -78,6 +99,9 @@ private:
     platform::ManualRunLoop& loop_;
     HeadlessWindowServer& server_;
     HeadlessTextMeasurer& measurer_;
+    HeadlessMenuServer& menus_;
+    HeadlessStatusBar& statusBar_;
+    HeadlessDialogServer& dialogs_;
     std::weak_ptr<Window> grab_;
     std::weak_ptr<Window> hovered_;
 };

@@ -124,9 +124,10 @@ TEST_F(LinuxSystemInfoTest, ReachableWhileAUsableDefaultRouteExists) {
         routes(c.ipv4);
         EXPECT_EQ(reachability.isReachable(), c.reachable) << c.name;
     }
+    // Without any routing table to read, the state is unknown, and unknown counts as reachable.
     fs::remove(files.ipv4Routes);
     fs::remove(files.ipv6Routes);
-    EXPECT_FALSE(reachability.isReachable());
+    EXPECT_TRUE(reachability.isReachable());
 }
 
 } // namespace

@@ -1,0 +1,15 @@
+// The names of the notifications the device link posts (default centre, no object), in one place so the
+// receiver link, the frame parser and their tests agree on every spelling.
+#pragma once
+
+namespace devicenote {
+
+constexpr const char* kUSBInsert = "kUSBInsertNotification";
+constexpr const char* kUSBRemove = "kUSBRemoveNotification";
+constexpr const char* kHadUSBInfo = "HadUSBInfoNotification";
+constexpr const char* kHadElectricInfo = "HadElectricInfoNotification";
+constexpr const char* kUpdateDPIItem = "kUpdateDPIItemNotification";
+constexpr const char* kUpdateFirmwareVersion = "kUpdateFirmwareVersionNotification";
+constexpr const char* kUpdateTitle = "kUpdateTitleNotification";
+
+} // namespace devicenote

@@ -1,0 +1,440 @@
+// The receiver's input reports: the prefix filter, the status decoder of receivers without key setting,
+// the press codes of their key numbers, the pointer's volume repeat and the keyboard-style receivers' hot
+// keys.
+#include "General/QZKit/NSString+QZ.h"
+#include "core/HNLLocalizedString.h"
+#include "core/SVMouseInfoItem.h"
+#include "core/SVUserInfoData.h"
+#include "device/DeviceNotifications.h"
+#include "device/DeviceState.h"
+#include "device/SVMouseCommandManager.h"
+#include "device/usb/HIDDevice.h"
+#include "device/usb/HidFrameReader.h"
+#include "device/usb/SVHidCommandManager.h"
+#include "platform/audio/SystemVolume.h"
+#include "platform/foundation/Context.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/TextNumber.h"
+#include "platform/input/MacKeySpace.h"
+#include "pointer/SVLaserPenManager.h"
+#include "shell/SVPopupWindowTool.h"
+#include "voice/SVAudioMonitorService.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using devicestate::post;
+using devicestate::record;
+using devicestate::store;
+
+constexpr double kVolumeRepeat = 0.2;
+constexpr double kVolumeStep = 0.1;
+// First bytes of the reports the receivers send; any other report is not ours.
+constexpr std::uint8_t kReportIds[] = {0x0D, 0x0F, 0x4D, 0x0C, 0x1B, 0xA5, 0xA6};
+// The pointer receiver of chip plan 2 reports its keys in byte 2 through its own key table.
+constexpr std::uint16_t kPointerVid = 0x3151, kPointerPid = 0x23AB;
+
+SVAudioMonitorService& voice() {
+    return SVAudioMonitorService::sharedInstance();
+}
+void tip(const std::string& text, const char* image) {
+    SVPopupWindowTool::sharedInstance().showTipMessage(text, image);
+}
+bool typingOrTranslating(std::int64_t pressType) {
+    return pressType == 33 || pressType == 37;
+}
+
+// A byte that carries two decimal digits (85 percent is 0x85) read as its hex digits read as decimal, which
+// stop at the first letter: 0x1A reads 1, 0xA0 reads 0.
+std::int64_t decimalReading(std::uint8_t byte) {
+    return platform::integerValue(NSStringQZ::convertDataToHexStr(std::span<const std::uint8_t>(&byte, 1)));
+}
+
+// The DPI byte of sensor type 1, by step; other bytes are kept as they are.
+std::int64_t sensorOneDpiStep(std::uint8_t byte) {
+    static constexpr std::uint8_t bytes[] = {0x20, 0x2A, 0x30, 0x36, 0x3F};
+    const auto it = std::find(std::begin(bytes), std::end(bytes), byte);
+    return it == std::end(bytes) ? byte : it - std::begin(bytes);
+}
+
+// The sensor type of a chip-plan-2 receiver by its sensor id; unknown ids count as type 2.
+struct SensorRow {
+    std::uint16_t id;
+    std::uint64_t icType;
+};
+constexpr SensorRow kSensorRows[] = {{0x3212, 1}, {0x3205, 2}, {0x3065, 4}, {0x3066, 5}, {0x8650, 6}};
+
+// Key numbers of the 3151:23AB pointer receiver (byte 2) as the pointer key numbers of the press step.
+struct PointerKeyRow {
+    std::uint8_t byte;
+    std::int64_t number;
+};
+constexpr PointerKeyRow kPointerKeyRows[] = {{0x42, 64}, {0x45, 69}, {0x46, 70}, {0x47, 32}, {0x48, 39},
+                                             {0x49, 40}, {0x4A, 37}, {0x4B, 38}, {0x4C, 69}};
+constexpr std::uint8_t kClearAndShowKey = 0x4C;
+
+// Press codes of the other receivers' key numbers; 51 and 52 follow the translate mode.
+struct KeyRow {
+    std::int64_t number;
+    std::int64_t code;
+    std::int64_t translateCode;
+};
+constexpr KeyRow kKeyRows[] = {{49, 35, 35}, {50, 36, 36}, {51, 33, 37}, {52, 34, 38},
+                               {53, 37, 37}, {54, 38, 38}, {80, 50, 50}};
+constexpr std::int64_t kModeKey = 64;
+
+// The voice-key functions of the pointer: its tip by mode (1 typing, 2 translation, 3 screen-cast).
+struct VoiceModeTip {
+    const char* text;
+    const char* image;
+};
+constexpr VoiceModeTip kVoiceModeTips[] = {{"切换到打字模式", "laserPen_icon-6"},
+                                           {"切换到翻译模式", "laserPen_icon-7"},
+                                           {"切换到投屏模式", "laserPen_icon-2"}};
+
+// The hot keys of the keyboard-style receivers. On the chip plans that take microphone commands a key opens
+// or closes the microphone and hands its code; elsewhere its key number goes through the press codes.
+struct HotKeyRow {
+    const char* defaultsKey;
+    std::uint16_t defaultKey;
+    std::int64_t idleNumber, runningNumber;
+    bool microphoneOnPlan6;
+    std::int64_t openCode, closeCode, translateOpenCode, translateCloseCode;
+};
+constexpr HotKeyRow kHotKeyRows[] = {
+    {"WordShortcutKey", platform::mackey::F1, 51, 52, true, 33, 34, 37, 38},
+    {"TranslateShortcutKey", platform::mackey::F2, 53, 54, false, 37, 38, 37, 38},
+    {"SearchShortcutKey", platform::mackey::F3, 49, 50, false, 35, 36, 35, 36},
+};
+// Receivers that reach the voice functions through the hot keys, and the chip plan each one speaks.
+struct KeyboardReceiverRow {
+    std::uint16_t vid, pid;
+    std::int64_t chipPlan; // 0: the one the open chose
+};
+constexpr KeyboardReceiverRow kKeyboardReceivers[] = {
+    {0x13CA, 0x12AC, 0}, {0x13BA, 0x12AB, 0}, {0x3151, 0x20AB, 2}, {0x248A, 0x64AB, 6}};
+
+// A shortcut the user stored under the key, as {"keyCode": n, "modifierFlags": m}; else the default.
+std::pair<std::uint16_t, std::uint64_t> storedShortcut(const HotKeyRow& row) {
+    const auto stored = platform::Context::current().userDefaults().objectForKey(row.defaultsKey);
+    if (stored && stored->is_object() && stored->contains("keyCode") &&
+        (*stored)["keyCode"].is_number_unsigned())
+        return {static_cast<std::uint16_t>((*stored)["keyCode"].get<std::uint64_t>()),
+                stored->value("modifierFlags", std::uint64_t{0})};
+    return {row.defaultKey, 0};
+}
+
+void pressHotKey(HIDDevice& link, const HotKeyRow& row) {
+    auto& user = store();
+    auto& monitor = voice();
+    const auto plan = user.chipPlan();
+    if (plan != 2 && !(plan == 6 && row.microphoneOnPlan6)) {
+        const auto code =
+            link.convertPressTypeWithNum(monitor.hadStart() ? row.runningNumber : row.idleNumber);
+        link.setPressType(code);
+        monitor.hidCallbackType(code);
+        return;
+    }
+    // Without the device serial the server gave, the device's voice is not ours to start.
+    if (!user.sno() || user.sno()->empty()) return;
+    auto& facade = SVMouseCommandManager::sharedInstance();
+    const bool translate = monitor.isTranslate();
+    if (monitor.hadStart()) {
+        facade.sendCloseMicData();
+        monitor.hidCallbackType(translate ? row.translateCloseCode : row.closeCode);
+    } else {
+        facade.sendOpenMicData();
+        monitor.hidCallbackType(translate ? row.translateOpenCode : row.openCode);
+    }
+}
+
+} // namespace
+
+const HIDDevice::StatusRow HIDDevice::kStatusRows[] = {
+    {1, &HIDDevice::statusConnection}, {2, &HIDDevice::statusBattery},
+    {3, &HIDDevice::statusKind},       {4, &HIDDevice::statusSensorAndModel},
+    {5, &HIDDevice::statusDpi},        {6, &HIDDevice::statusLed},
+    {7, &HIDDevice::statusKey},        {8, &HIDDevice::statusPointerAndFirstReport},
+};
+
+const HIDDevice::StatusRow HIDDevice::kPlan2StatusRows[] = {
+    {2, &HIDDevice::statusKey},
+    {3, &HIDDevice::statusPlan2Dpi},
+    {4, &HIDDevice::statusBattery},
+    {6, &HIDDevice::statusPlan2Sensor},
+    {7, &HIDDevice::statusPlan2ModelAndFirstReport},
+};
+
+void HIDDevice::usbhidDidRecvData(std::span<const std::uint8_t> report) {
+    if (report.empty() ||
+        std::find(std::begin(kReportIds), std::end(kReportIds), report[0]) == std::end(kReportIds))
+        return;
+    getDeivceInfoWithBuf(report);
+}
+
+void HIDDevice::getDeivceInfoWithBuf(std::span<const std::uint8_t> report) {
+    if (store().isSupportKeySetting()) {
+        handleMouseCustomDataWithBuf(report);
+        return;
+    }
+    const HidFrameReader reader(report);
+    if (store().chipPlan() == 2 && currentVid_ == kPointerVid && currentPid_ == kPointerPid) {
+        decodePointerReceiverStatus(reader);
+        return;
+    }
+    const auto rows = store().chipPlan() == 2 ? std::span<const StatusRow>(kPlan2StatusRows)
+                                              : std::span<const StatusRow>(kStatusRows);
+    // Bytes in index order, each seeing what the earlier ones set; bytes past the report do not exist.
+    for (const auto& row : rows)
+        if (row.index >= reader.size() || !(this->*row.handle)(reader, row.index)) return;
+}
+
+void HIDDevice::handleMouseCustomDataWithBuf(std::span<const std::uint8_t> report) {
+    SVHidCommandManager::sharedInstance().eventTypeConvertDataToHexStr(report, nullptr);
+}
+
+bool HIDDevice::statusConnection(const HidFrameReader& report, std::size_t index) {
+    const bool connected = decimalReading(report.at(index)) == 1;
+    if (connected == store().mouseIsConnect()) return true;
+    store().setMouseIsConnect(connected);
+    post(devicenote::kUSBInsert);
+    return true;
+}
+
+bool HIDDevice::statusBattery(const HidFrameReader& report, std::size_t index) {
+    record().setPowerPercent(static_cast<double>(decimalReading(report.at(index))));
+    return true;
+}
+
+bool HIDDevice::statusKind(const HidFrameReader& report, std::size_t index) {
+    record().setDeviceType(static_cast<std::uint64_t>(decimalReading(report.at(index))));
+    return true;
+}
+
+bool HIDDevice::statusSensorAndModel(const HidFrameReader& report, std::size_t index) {
+    const std::uint8_t byte = report.at(index);
+    const std::uint64_t low = byte & 0x0F, high = byte >> 4;
+    const std::uint64_t icType = low == 1 ? 2 : low == 2 ? 1 : low;
+    record().setIcType(icType);
+    // The high digit counts models from 1; a 0 there names none, which reads as model 0.
+    record().setMouseType(high == 0 ? 0 : high - 1);
+    store().setMouseDpiArrayWithType(icType);
+    return true;
+}
+
+bool HIDDevice::statusDpi(const HidFrameReader& report, std::size_t index) {
+    const std::uint8_t byte = report.at(index);
+    record().setDpi(record().icType() == 1 ? sensorOneDpiStep(byte) : byte);
+    return true;
+}
+
+bool HIDDevice::statusLed(const HidFrameReader& report, std::size_t index) {
+    record().setLed(decimalReading(report.at(index)));
+    return true;
+}
+
+bool HIDDevice::statusKey(const HidFrameReader& report, std::size_t index) {
+    return pressStep(report.at(index));
+}
+
+bool HIDDevice::statusPointerAndFirstReport(const HidFrameReader& report, std::size_t index) {
+    const std::uint8_t byte = report.at(index);
+    auto& pointer = SVLaserPenManager::sharedInstance();
+    if (byte == 2 || byte == 4) pointer.clearDraw();
+    auto& user = store();
+    if (user.isNeedMouseInfo()) return true;
+    user.setIsNeedMouseInfo(true);
+    post(devicenote::kHadUSBInfo);
+    auto& item = record();
+    if (item.deviceType() == 2) pointer.dismissEffect();
+    // Mice of one batch report DPI step 4 for their sensor type 5 and need step 3 set.
+    if (item.sn().find("2020050100008") != std::string::npos && item.dpi() == 4) {
+        item.setIcType(5);
+        user.setMouseDpiArrayWithType(5);
+        SVMouseCommandManager::sharedInstance().sendSetDpiData(3);
+        post(devicenote::kHadUSBInfo);
+    }
+    return true;
+}
+
+bool HIDDevice::statusPlan2Dpi(const HidFrameReader& report, std::size_t index) {
+    record().setDpi(report.at(index));
+    return true;
+}
+
+bool HIDDevice::statusPlan2Sensor(const HidFrameReader& report, std::size_t index) {
+    const std::uint16_t id = report.be16(index - 1);
+    std::uint64_t icType = 2;
+    for (const auto& row : kSensorRows)
+        if (row.id == id) icType = row.icType;
+    record().setIcType(icType);
+    return true;
+}
+
+bool HIDDevice::statusPlan2ModelAndFirstReport(const HidFrameReader& report, std::size_t index) {
+    auto& user = store();
+    record().setMouseType(report.at(index));
+    user.setMouseDpiArrayWithType(record().icType());
+    if (user.isNeedMouseInfo()) return true;
+    user.setMouseIsConnect(true);
+    post(devicenote::kUSBInsert);
+    user.setIsNeedMouseInfo(true);
+    post(devicenote::kHadUSBInfo);
+    return true;
+}
+
+void HIDDevice::decodePointerReceiverStatus(const HidFrameReader& report) {
+    record().setDeviceType(2);
+    if (report.size() <= 2) return;
+    const std::uint8_t byte = report.at(2);
+    std::int64_t number = 0;
+    for (const auto& row : kPointerKeyRows)
+        if (row.byte == byte) number = row.number;
+    if (byte == kClearAndShowKey) SVLaserPenManager::sharedInstance().clearDraw();
+    pressStep(number);
+}
+
+bool HIDDevice::pressStep(std::int64_t number) {
+    const std::int64_t code = convertPressTypeWithNum(number);
+    if (code == 0 || code == pressType_) return true;
+    // A command press during typing or translation would end the recognition under way: the report is
+    // left there.
+    if (typingOrTranslating(pressType_) && (code == 35 || code == 36)) return false;
+    pressType_ = code;
+    voice().hidCallbackType(code);
+    return true;
+}
+
+std::int64_t HIDDevice::convertPressTypeWithNum(std::int64_t num) {
+    if (num != 0) invalidateTimer();
+    if (record().deviceType() == 2) return pointerPressType(num);
+    if (num == kModeKey) {
+        if (!typingOrTranslating(pressType_)) toggleTranslateMode();
+        return 0;
+    }
+    for (const auto& row : kKeyRows)
+        if (row.number == num) return voice().isTranslate() ? row.translateCode : row.code;
+    return 0;
+}
+
+void HIDDevice::toggleTranslateMode() {
+    auto& monitor = voice();
+    monitor.setIsTranslate(!monitor.isTranslate());
+    const auto& shown = kVoiceModeTips[monitor.isTranslate() ? 1 : 0];
+    tip(HNLLocalizedString::hnlAppLocalizedString(shown.text), shown.image);
+}
+
+std::int64_t HIDDevice::pointerPressType(std::int64_t number) {
+    // On these receivers a key acts only after the receiver reported "no key" in between.
+    if (tempNum_ != 0 && store().chipPlan() != 2) {
+        tempNum_ = number;
+        return 0;
+    }
+    tempNum_ = number;
+    auto& pointer = SVLaserPenManager::sharedInstance();
+    const std::int64_t mode = pointer.vioceMode();
+    switch (number) {
+    case 32: {
+        voice().cancelAsr();
+        const std::int64_t next = mode + 1 >= 4 || mode + 1 <= 0 ? 1 : mode + 1;
+        pointer.setVioceMode(next);
+        const auto& shown = kVoiceModeTips[next - 1];
+        tip(HNLLocalizedString::hnlAppLocalizedString(shown.text), shown.image);
+        return 0;
+    }
+    case 37:
+        return mode == 1 ? 33 : mode == 2 || mode == 3 ? 37 : 0;
+    case 38:
+        return mode == 1 ? 34 : mode == 2 || mode == 3 ? 38 : 0;
+    case 39:
+        return 35;
+    case 40:
+        return 36;
+    case 64:
+        pointer.changeLaserPenStatus(false);
+        return 0;
+    case 69:
+        pointer.showLaserPenEffect();
+        return 0;
+    case 70:
+        pointer.dismissEffect();
+        return 0;
+    case 71:
+    case 73:
+        isIncreaseSystemVolume_ = number == 71;
+        startVolumeTime();
+        return 0;
+    case 72:
+    case 74:
+        invalidateTimer();
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void HIDDevice::startVolumeTime() {
+    invalidateTimer();
+    volumeTimer_.repeat(loop_, kVolumeRepeat, [this] { changeSystemVolume(); });
+}
+
+void HIDDevice::invalidateTimer() {
+    volumeTimer_.invalidate();
+}
+
+void HIDDevice::changeSystemVolume() {
+    auto& context = platform::Context::current();
+    if (!context.hasService<platform::SystemVolume>()) {
+        platform::Log::write("no output volume control is installed; the pointer's volume key does nothing");
+        invalidateTimer();
+        return;
+    }
+    auto& volume = context.service<platform::SystemVolume>();
+    volume.setOutputVolume(volume.outputVolume() + (isIncreaseSystemVolume_ ? kVolumeStep : -kVolumeStep));
+    // Rounded, not cut: 0.7 + 0.1 is 0.7999... and must show as 80.
+    const long percent = std::lround(volume.outputVolume() * 100);
+    tip("当前音量 " + std::to_string(percent),
+        isIncreaseSystemVolume_ ? "laserPen_icon-10" : "laserPen_icon-11");
+}
+
+void HIDDevice::registerHotKey() {
+    const auto* receiver = std::find_if(
+        std::begin(kKeyboardReceivers), std::end(kKeyboardReceivers),
+        [this](const KeyboardReceiverRow& row) { return row.vid == currentVid_ && row.pid == currentPid_; });
+    if (receiver == std::end(kKeyboardReceivers)) return;
+    auto& user = store();
+    record().setDeviceType(3);
+    if (receiver->chipPlan) {
+        platform::Log::write("语音助手接收器");
+        user.setChipPlan(receiver->chipPlan);
+        user.setIsSupportKeySetting(true);
+    }
+    auto& context = platform::Context::current();
+    unbindHotKeys();
+    if (context.hasService<platform::GlobalHotKeys>()) {
+        auto& hotKeys = context.service<platform::GlobalHotKeys>();
+        for (const auto& row : kHotKeyRows) {
+            const auto [key, flags] = storedShortcut(row);
+            const HotKeyRow* bound = &row;
+            if (const auto id =
+                    hotKeys.registerHotKey(key, flags, [this, bound] { pressHotKey(*this, *bound); }))
+                hotKeys_.push_back(id);
+        }
+    } else {
+        platform::Log::write("no global hot keys are installed; F1 to F3 of the receiver do nothing");
+    }
+    user.setMouseIsConnect(true);
+    post(devicenote::kUSBInsert);
+    user.setIsNeedMouseInfo(true);
+    post(devicenote::kHadUSBInfo);
+}
+
+void HIDDevice::unbindHotKeys() {
+    auto& context = platform::Context::current();
+    if (!hotKeys_.empty() && context.hasService<platform::GlobalHotKeys>())
+        for (const auto id : hotKeys_)
+            context.service<platform::GlobalHotKeys>().unregisterHotKey(id);
+    hotKeys_.clear();
+}

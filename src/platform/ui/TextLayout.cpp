@@ -1,0 +1,28 @@
+#include "platform/ui/TextLayout.h"
+
+#include "platform/foundation/Context.h"
+#include "platform/ui/TextMeasurer.h"
+
+namespace ui {
+
+Size TextLayout::lineSize(const std::string& text, const Font& font) {
+    auto& measurer = platform::Context::current().service<TextMeasurer>();
+    const Size measured = measurer.measure(text, font, 0, 0);
+    return {measured.width, std::max(measured.height, measurer.metrics(font).lineHeight())};
+}
+
+Rect TextLayout::place(const std::string& text, const Font& font, Rect area, TextAlignment alignment,
+                       bool centreVertically) {
+    const Size size = lineSize(text, font);
+    const double width = std::min(size.width, area.width());
+    double x = area.x();
+    if (alignment == TextAlignment::Center)
+        x += (area.width() - width) / 2;
+    else if (alignment == TextAlignment::Right)
+        x += area.width() - width;
+    const double height = centreVertically ? size.height : area.height();
+    const double y = centreVertically ? area.midY() - height / 2 : area.y();
+    return {x, y, area.maxX() - x, height};
+}
+
+} // namespace ui

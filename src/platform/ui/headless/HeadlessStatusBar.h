@@ -1,0 +1,28 @@
+// The status area of tests: it keeps the items in the order they were added, counts their changes and
+// puts their icons side by side in the primary screen's menu bar, 24 points apart from its right end.
+#pragma once
+
+#include "platform/ui/StatusBar.h"
+
+#include <vector>
+
+namespace ui::headless {
+
+class HeadlessStatusBar : public StatusBar {
+public:
+    static constexpr Rect kFirstIcon{1380, 876, 22, 22};
+
+    void addItem(StatusItem& item) override { items_.push_back(&item); }
+    void itemDidChange(StatusItem&) override { ++changes_; }
+    void removeItem(StatusItem& item) override;
+    Rect frameOf(const StatusItem& item) const override;
+
+    const std::vector<StatusItem*>& items() const { return items_; }
+    int changes() const { return changes_; }
+
+private:
+    std::vector<StatusItem*> items_;
+    int changes_ = 0;
+};
+
+} // namespace ui::headless

@@ -1,0 +1,27 @@
+// The general pasteboard on the desktop's clipboard through QClipboard, which speaks the X11 selection
+// protocol (large texts included) and Wayland's data devices. Every change Qt reports counts.
+#pragma once
+
+#include "platform/pasteboard/Pasteboard.h"
+
+#include <QObject>
+#include <memory>
+
+namespace ui::qt {
+
+class QtPasteboard : public platform::Pasteboard {
+public:
+    QtPasteboard();
+    ~QtPasteboard() override;
+
+    void clear() override;
+    bool setString(const std::string& text) override;
+    std::optional<std::string> firstString() override;
+    std::int64_t changeCount() const override { return changeCount_; }
+
+private:
+    std::unique_ptr<QObject> context_;
+    std::int64_t changeCount_ = 0;
+};
+
+} // namespace ui::qt

@@ -1,0 +1,263 @@
+#include "platform/ui/qt/QtWindow.h"
+
+#include "platform/foundation/Context.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Renderer.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/qt/QtFont.h"
+#include "platform/ui/qt/QtGraphicsContext.h"
+#include "platform/ui/qt/QtWindowServer.h"
+#include "platform/ui/qt/X11Desktop.h"
+
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace ui::qt {
+namespace {
+
+// Qt's Control is the Mac's Command (shortcuts), Meta its Control, Alt its Option.
+std::uint64_t modifierFlags(Qt::KeyboardModifiers modifiers) {
+    std::uint64_t flags = 0;
+    if (modifiers & Qt::ShiftModifier) flags |= ModifierFlag::Shift;
+    if (modifiers & Qt::ControlModifier) flags |= ModifierFlag::Command;
+    if (modifiers & Qt::MetaModifier) flags |= ModifierFlag::Control;
+    if (modifiers & Qt::AltModifier) flags |= ModifierFlag::Option;
+    return flags;
+}
+
+QRect toWidget(const Rect& inWindow, double height) {
+    return QRect(
+        static_cast<int>(std::lround(inWindow.x())), static_cast<int>(std::lround(height - inWindow.maxY())),
+        static_cast<int>(std::lround(inWindow.width())), static_cast<int>(std::lround(inWindow.height())));
+}
+
+Qt::Alignment alignmentOf(TextAlignment alignment) {
+    switch (alignment) {
+    case TextAlignment::Center:
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAlignment::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+QtWindow::QtWindow(const std::shared_ptr<Window>& model, QtWindowServer& server)
+    : QWidget(nullptr, flagsFor(*model)), model_(model), server_(server) {
+    // Qt decides about an alpha channel when the native window is made, so this is fixed from the start.
+    translucent_ = !model->isOpaque();
+    setAttribute(Qt::WA_TranslucentBackground, translucent_);
+    setAttribute(Qt::WA_NoSystemBackground, translucent_);
+    setMouseTracking(true);
+    setFocusPolicy(model->canBecomeKeyWindow() ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+QtWindow::~QtWindow() = default;
+
+Qt::WindowFlags QtWindow::flagsFor(const Window& window) {
+    Qt::WindowFlags flags = Qt::Window;
+    const bool borderless = (window.styleMask() & Window::Titled) == 0;
+    // Borderless windows are the app's cards, popups and overlays: never in the task bar.
+    if (borderless) flags |= Qt::FramelessWindowHint | Qt::Tool;
+    if (!window.canBecomeKeyWindow()) flags |= Qt::WindowDoesNotAcceptFocus;
+    if (window.level() > Window::Level::Normal) flags |= Qt::WindowStaysOnTopHint;
+    if (window.ignoresMouseEvents()) flags |= Qt::WindowTransparentForInput;
+    return flags;
+}
+
+void QtWindow::sync() {
+    auto model = model_.lock();
+    if (!model) {
+        hide();
+        return;
+    }
+    applying_ = true;
+    const Qt::WindowFlags flags = flagsFor(*model);
+    if (flags != windowFlags()) setWindowFlags(flags);
+    setWindowTitle(QString::fromStdString(model->title()));
+    const Rect content = server_.coordinates().toQt(model->contentRectForFrameRect(model->frame()));
+    const QRect geometry(
+        static_cast<int>(std::lround(content.x())), static_cast<int>(std::lround(content.y())),
+        static_cast<int>(std::lround(content.width())), static_cast<int>(std::lround(content.height())));
+    if (geometry != this->geometry()) setGeometry(geometry);
+    if (model->isVisible() && !isVisible()) show();
+    if (!model->isVisible() && isVisible()) hide();
+    applying_ = false;
+}
+
+void QtWindow::redraw() {
+    auto model = model_.lock();
+    if (!model || width() <= 0 || height() <= 0) return;
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        QtGraphicsContext context(painter, height());
+        Renderer::render(*model, context);
+    }
+    pixels_ = std::move(image);
+    // Without a compositor the clear parts would show black; the painted shape becomes the window's.
+    if (translucent_ && !server_.compositing()) setMask(QBitmap::fromImage(pixels_.createAlphaMask()));
+    update();
+    hostEditor();
+}
+
+void QtWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, pixels_);
+}
+
+Event QtWindow::event(EventType type, QPointF local, Qt::KeyboardModifiers modifiers) const {
+    Event e;
+    e.type = type;
+    e.setWindow(model_.lock());
+    e.locationInWindow = {local.x(), height() - local.y()};
+    e.modifierFlags = modifierFlags(modifiers);
+    e.timestamp = platform::Context::current().runLoop().now();
+    return e;
+}
+
+void QtWindow::send(const Event& event) {
+    // The model may drop the window while handling the event; it stays alive until the end.
+    auto model = model_.lock();
+    if (!model) return;
+    Application::shared().sendEvent(event);
+}
+
+void QtWindow::sendMouse(EventType type, QMouseEvent* qt, int clicks) {
+    Event e = event(type, qt->position(), qt->modifiers());
+    e.clickCount = clicks;
+    send(e);
+}
+
+void QtWindow::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) sendMouse(EventType::LeftMouseDown, e, 1);
+    if (e->button() == Qt::RightButton) sendMouse(EventType::RightMouseDown, e, 1);
+}
+
+void QtWindow::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) sendMouse(EventType::LeftMouseDown, e, 2);
+    if (e->button() == Qt::RightButton) sendMouse(EventType::RightMouseDown, e, 2);
+}
+
+void QtWindow::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) sendMouse(EventType::LeftMouseUp, e, 1);
+    if (e->button() == Qt::RightButton) sendMouse(EventType::RightMouseUp, e, 1);
+}
+
+void QtWindow::mouseMoveEvent(QMouseEvent* e) {
+    const EventType type = (e->buttons() & Qt::LeftButton)    ? EventType::LeftMouseDragged
+                           : (e->buttons() & Qt::RightButton) ? EventType::RightMouseDragged
+                                                              : EventType::MouseMoved;
+    sendMouse(type, e, 0);
+}
+
+void QtWindow::wheelEvent(QWheelEvent* e) {
+    Event ev = event(EventType::ScrollWheel, e->position(), e->modifiers());
+    // Lines of travel: a wheel notch is 120 eighths of a degree; a touchpad's pixels count 10 to a line.
+    const QPoint pixels = e->pixelDelta();
+    const QPoint angle = e->angleDelta();
+    ev.deltaX = pixels.isNull() ? angle.x() / 120.0 : pixels.x() / 10.0;
+    ev.deltaY = pixels.isNull() ? angle.y() / 120.0 : pixels.y() / 10.0;
+    send(ev);
+}
+
+void QtWindow::sendKey(EventType type, QKeyEvent* qt) {
+    Event e = event(type, {}, qt->modifiers());
+    e.locationInWindow = {};
+    e.keyCode = X11Desktop::macKeyCode(qt->nativeVirtualKey()).value_or(0);
+    e.characters = qt->text().toStdString();
+    send(e);
+}
+
+void QtWindow::keyPressEvent(QKeyEvent* e) {
+    sendKey(EventType::KeyDown, e);
+}
+
+void QtWindow::keyReleaseEvent(QKeyEvent* e) {
+    sendKey(EventType::KeyUp, e);
+}
+
+void QtWindow::leaveEvent(QEvent*) {
+    if (auto model = model_.lock()) model->mouseLeftWindow(event(EventType::MouseExited, {-1, -1}, {}));
+}
+
+// The model decides: its delegate hears of the close and the window is ordered out.
+void QtWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (auto model = model_.lock()) model->close();
+}
+
+void QtWindow::moveEvent(QMoveEvent*) {
+    adoptGeometry();
+}
+
+void QtWindow::resizeEvent(QResizeEvent*) {
+    adoptGeometry();
+    if (pixels_.size() != size()) redraw();
+}
+
+void QtWindow::adoptGeometry() {
+    auto model = model_.lock();
+    if (applying_ || !model || !isVisible()) return;
+    const QRect g = geometry();
+    const Rect content = server_.coordinates().toModel(
+        Rect{double(g.x()), double(g.y()), double(g.width()), double(g.height())});
+    const Rect frame = model->frameRectForContentRect(content);
+    if (frame != model->frame()) model->setFrame(frame, false);
+}
+
+FieldEditor* QtWindow::editor() const {
+    auto model = model_.lock();
+    auto* field = model ? dynamic_cast<TextField*>(model->firstResponder()) : nullptr;
+    return field && field->isEditable() && model->isVisible() ? field->currentEditor() : nullptr;
+}
+
+void QtWindow::hostEditor() {
+    FieldEditor* editor = this->editor();
+    if (!editor) {
+        if (lineEdit_ && lineEdit_->isVisible()) lineEdit_->hide();
+        return;
+    }
+    if (!lineEdit_) {
+        lineEdit_ = new QLineEdit(this);
+        lineEdit_->setFrame(false);
+        QObject::connect(lineEdit_, &QLineEdit::textEdited, lineEdit_, [this](const QString& text) {
+            FieldEditor* current = this->editor();
+            // A refused edit puts the text back as it was; the model has beeped.
+            if (current && !current->replaceString(text.toStdString()))
+                lineEdit_->setText(QString::fromStdString(current->string()));
+        });
+        QObject::connect(lineEdit_, &QLineEdit::returnPressed, lineEdit_, [this] {
+            if (FieldEditor* current = this->editor()) current->insertNewline();
+        });
+    }
+    TextField& field = editor->field();
+    lineEdit_->setGeometry(toWidget(editor->frameInWindow(), height()));
+    lineEdit_->setFont(QtFont::toQFont(field.font()));
+    lineEdit_->setEchoMode(field.isSecure() ? QLineEdit::Password : QLineEdit::Normal);
+    lineEdit_->setAlignment(alignmentOf(field.alignment()));
+    lineEdit_->setPlaceholderText(QString::fromStdString(field.placeholderString()));
+    // The line edit covers the field's own drawing of its text, so it paints the field's background.
+    QPalette palette = lineEdit_->palette();
+    palette.setColor(QPalette::Base, QtGraphicsContext::toQColor(
+                                         field.drawsBackground() ? field.backgroundColor() : Color::white()));
+    palette.setColor(QPalette::Text, QtGraphicsContext::toQColor(field.textColor()));
+    lineEdit_->setPalette(palette);
+    const QString text = QString::fromStdString(editor->string());
+    if (lineEdit_->text() != text) lineEdit_->setText(text);
+    lineEdit_->show();
+    lineEdit_->raise();
+    if (!lineEdit_->hasFocus()) lineEdit_->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace ui::qt

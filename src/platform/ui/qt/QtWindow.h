@@ -1,0 +1,75 @@
+// The native window of one model window: it takes the model's frame, level, style and key rules as Qt
+// window flags, paints the model into its pixels through the renderer, turns Qt's mouse, wheel and key
+// input into model events, and hosts a native line edit over the focused text field so input methods
+// work. Translucent windows without a compositing manager get a shape mask from their painted pixels.
+#pragma once
+
+#include "platform/ui/Event.h"
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+class QLineEdit;
+
+namespace ui {
+class FieldEditor;
+class Window;
+} // namespace ui
+
+namespace ui::qt {
+
+class QtWindowServer;
+
+class QtWindow : public QWidget {
+public:
+    QtWindow(const std::shared_ptr<Window>& model, QtWindowServer& server);
+    ~QtWindow() override;
+
+    Window* model() const { return model_.lock().get(); }
+    bool isFor(const Window& window) const { return model() == &window; }
+    bool isOrphaned() const { return model_.expired(); }
+
+    // Takes the model's flags, frame and visibility.
+    void sync();
+    // Paints the model again and puts the field editor over its field.
+    void redraw();
+    // The hosted line edit, for tests; hidden while no field is being edited.
+    QLineEdit* lineEdit() const { return lineEdit_; }
+    const QImage& pixels() const { return pixels_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    static Qt::WindowFlags flagsFor(const Window& window);
+    // The model's event at a point of this widget.
+    Event event(EventType type, QPointF local, Qt::KeyboardModifiers modifiers) const;
+    void send(const Event& event);
+    void sendMouse(EventType type, QMouseEvent* event, int clicks);
+    void sendKey(EventType type, QKeyEvent* event);
+    FieldEditor* editor() const;
+    void hostEditor();
+    // The user moved or resized the window through the desktop.
+    void adoptGeometry();
+
+    std::weak_ptr<Window> model_;
+    QtWindowServer& server_;
+    QImage pixels_;
+    QLineEdit* lineEdit_ = nullptr;
+    bool applying_ = false;
+    bool translucent_ = false;
+};
+
+} // namespace ui::qt

@@ -1,0 +1,160 @@
+#include "platform/ui/qt/QtWindowServer.h"
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/qt/QtWindow.h"
+#include "platform/ui/qt/X11Desktop.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+
+namespace ui::qt {
+namespace {
+
+Rect toRect(const QRect& r) {
+    return {double(r.x()), double(r.y()), double(r.width()), double(r.height())};
+}
+
+Qt::CursorShape shapeOf(Cursor cursor) {
+    switch (cursor) {
+    case Cursor::PointingHand:
+        return Qt::PointingHandCursor;
+    case Cursor::IBeam:
+        return Qt::IBeamCursor;
+    case Cursor::Crosshair:
+        return Qt::CrossCursor;
+    case Cursor::ResizeLeftRight:
+        return Qt::SizeHorCursor;
+    case Cursor::ResizeUpDown:
+        return Qt::SizeVerCursor;
+    case Cursor::Hidden:
+        return Qt::BlankCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+QtWindowServer::QtWindowServer() {
+    // The desktop tells when another application takes the front, and which of our windows has the focus.
+    stateChanged_ = QObject::connect(
+        qApp, &QGuiApplication::applicationStateChanged, qApp,
+        [](Qt::ApplicationState state) { Application::shared().setActive(state == Qt::ApplicationActive); });
+    focusChanged_ =
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [this](QWindow* focused) {
+            for (auto& w : windows_)
+                if (focused && w->windowHandle() == focused && w->model()) w->model()->makeKeyWindow();
+        });
+}
+
+QtWindowServer::~QtWindowServer() {
+    QObject::disconnect(stateChanged_);
+    QObject::disconnect(focusChanged_);
+}
+
+DesktopCoordinates QtWindowServer::coordinates() {
+    std::vector<DesktopCoordinates::QtScreen> screens;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QList<QScreen*> all = QGuiApplication::screens();
+    std::stable_partition(all.begin(), all.end(), [&](QScreen* s) { return s == primary; });
+    for (QScreen* s : all)
+        screens.push_back({toRect(s->geometry()), toRect(s->availableGeometry()), s->devicePixelRatio()});
+    return DesktopCoordinates(std::move(screens));
+}
+
+bool QtWindowServer::compositing() const {
+    if (!compositing_) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        compositing_ = X11Desktop::hasCompositor(x11 ? x11->display() : nullptr);
+    }
+    return *compositing_;
+}
+
+Point QtWindowServer::mouseLocation() const {
+    const QPoint p = QCursor::pos();
+    return coordinates().toModel(Point{double(p.x()), double(p.y())});
+}
+
+QtWindow* QtWindowServer::nativeWindow(const Window& window) const {
+    for (auto& w : windows_)
+        if (w->isFor(window)) return w.get();
+    return nullptr;
+}
+
+QtWindow& QtWindowServer::native(Window& window) {
+    if (QtWindow* existing = nativeWindow(window)) return *existing;
+    auto model = std::static_pointer_cast<Window>(window.shared_from_this());
+    windows_.push_back(std::make_unique<QtWindow>(model, *this));
+    windows_.back()->setCursor(shapeOf(cursor_));
+    return *windows_.back();
+}
+
+void QtWindowServer::prune() {
+    for (auto& w : windows_)
+        if (w->isOrphaned()) {
+            w->hide();
+            w.release()->deleteLater();
+        }
+    std::erase(windows_, nullptr);
+}
+
+void QtWindowServer::restack() {
+    const std::vector<Window*> order = Application::shared().orderedWindows();
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (QtWindow* w = nativeWindow(**it)) w->raise();
+}
+
+void QtWindowServer::windowDidOrder(Window& window) {
+    prune();
+    if (window.weak_from_this().expired()) return;
+    QtWindow& native = this->native(window);
+    native.sync();
+    if (window.isVisible()) {
+        native.redraw();
+        restack();
+    }
+}
+
+void QtWindowServer::windowDidChangeFrame(Window& window) {
+    if (QtWindow* native = nativeWindow(window)) native->sync();
+}
+
+void QtWindowServer::windowNeedsDisplay(Window& window) {
+    if (QtWindow* native = nativeWindow(window)) native->redraw();
+}
+
+void QtWindowServer::keyWindowDidChange(Window* key) {
+    QtWindow* native = key ? nativeWindow(*key) : nullptr;
+    if (native && !native->isActiveWindow()) native->activateWindow();
+}
+
+void QtWindowServer::setCursor(Cursor cursor) {
+    cursor_ = cursor;
+    for (auto& w : windows_)
+        w->setCursor(shapeOf(cursor));
+}
+
+void QtWindowServer::beep() {
+    QApplication::beep();
+}
+
+// The frontmost window that takes the keyboard brings the application forward.
+void QtWindowServer::activate() {
+    for (Window* w : Application::shared().orderedWindows())
+        if (QtWindow* native = w->canBecomeKeyWindow() ? nativeWindow(*w) : nullptr) {
+            native->activateWindow();
+            return;
+        }
+}
+
+void QtWindowServer::terminate() {
+    QCoreApplication::quit();
+}
+
+} // namespace ui::qt

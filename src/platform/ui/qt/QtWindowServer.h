@@ -1,0 +1,57 @@
+// The window server on Qt: one native window per model window, stacked in the model's order (windows
+// above the normal level stay on top, raised in level order), the screens and the pointer through the
+// coordinate conversion, the cursor, the beep, activation and the end of the event loop.
+#pragma once
+
+#include "platform/ui/WindowServer.h"
+#include "platform/ui/qt/DesktopCoordinates.h"
+
+#include <QMetaObject>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ui::qt {
+
+class QtWindow;
+
+class QtWindowServer : public WindowServer {
+public:
+    QtWindowServer();
+    ~QtWindowServer() override;
+    QtWindowServer(const QtWindowServer&) = delete;
+    QtWindowServer& operator=(const QtWindowServer&) = delete;
+
+    std::vector<Screen> screens() const override { return coordinates().screens(); }
+    Point mouseLocation() const override;
+    void windowDidOrder(Window& window) override;
+    void windowDidChangeFrame(Window& window) override;
+    void windowNeedsDisplay(Window& window) override;
+    void keyWindowDidChange(Window* key) override;
+    void setCursor(Cursor cursor) override;
+    void beep() override;
+    void activate() override;
+    void terminate() override;
+
+    // The native window showing `window`, once it has been ordered front.
+    QtWindow* nativeWindow(const Window& window) const;
+    // The conversion over the screens Qt lists at this moment.
+    static DesktopCoordinates coordinates();
+    // Asked of the desktop once.
+    bool compositing() const;
+
+private:
+    QtWindow& native(Window& window);
+    // Native windows whose model went away are deleted once their own events are done.
+    void prune();
+    // Back to front, so each window ends above those the model orders behind it.
+    void restack();
+
+    std::vector<std::unique_ptr<QtWindow>> windows_;
+    mutable std::optional<bool> compositing_;
+    QMetaObject::Connection stateChanged_;
+    QMetaObject::Connection focusChanged_;
+    Cursor cursor_ = Cursor::Arrow;
+};
+
+} // namespace ui::qt

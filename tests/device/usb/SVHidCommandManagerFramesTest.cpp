@@ -1,0 +1,289 @@
+#include "ReceiverTestBed.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using devicesim::Bytes;
+using devicesim::DeviceFrames;
+using receivertest::TestBed;
+
+// How the mouse behind each kind of receiver comes and goes.
+struct Link {
+    const char* name;
+    std::uint16_t vid, pid;
+    Bytes connect, disconnect;
+    std::vector<std::string> connectPosts; // besides "kUSBInsertNotification", first
+    std::vector<std::string> infoQuery;    // what goes out 0.5 s after the mouse was found
+    bool scansOnLoss;
+};
+
+const Bytes kDirectUp = {0x0D, 0x52, 0x43, 0x01, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0xF6, 0x00};
+const Bytes kDirectDown = {0x0D, 0x52, 0x43, 0x00};
+
+const Link kLinks[] = {
+    {"plan7",
+     0x248A,
+     0x67AC,
+     DeviceFrames::telinkStatus(7, true),
+     DeviceFrames::telinkStatus(7, false),
+     {"HadElectricInfoNotification"},
+     {"A6034D614C"},
+     true},
+    {"plan6",
+     0x248A,
+     0x60AB,
+     DeviceFrames::telinkStatus(6, true),
+     DeviceFrames::telinkStatus(6, false),
+     {"HadElectricInfoNotification"},
+     {"0C4D04614C"},
+     true},
+    {"fourD",
+     0x3151,
+     0x22AB,
+     DeviceFrames::fourD(0x69, 0),
+     DeviceFrames::fourD(0x69, 1),
+     {},
+     {"0DA54D04614C"},
+     true},
+    {"plan4", 0x3151, 0x10AB, {0x0C, 0x10, 0x81}, {0x0C, 0x00}, {}, {"0C052F"}, false},
+    {"direct", 0x3151, 0x50AB, kDirectUp, kDirectDown, {}, {}, true},
+};
+
+class EachLink : public testing::TestWithParam<Link> {};
+
+TEST_P(EachLink, TheMouseComesAndGoesOnceEach) {
+    const Link& link = GetParam();
+    TestBed bed;
+    auto& receiver = bed.open(link.vid, link.pid);
+    bed.user().setIsSupportKeySetting(false);
+    ASSERT_FALSE(bed.user().mouseIsConnect());
+
+    bed.parse(link.connect);
+    EXPECT_TRUE(bed.user().mouseIsConnect());
+    EXPECT_TRUE(bed.user().isSupportKeySetting());
+    EXPECT_EQ(bed.bluetooth.cancels, 1);
+    auto posts = std::vector<std::string>{"kUSBInsertNotification"};
+    posts.insert(posts.end(), link.connectPosts.begin(), link.connectPosts.end());
+    EXPECT_EQ(bed.notifications, posts);
+    EXPECT_EQ(bed.sent(receiver), link.infoQuery);
+
+    bed.forget(receiver);
+    bed.parse(link.connect);
+    EXPECT_EQ(bed.notifications, link.connectPosts) << "a second report of the same state announces nothing";
+    EXPECT_TRUE(bed.sent(receiver).empty());
+
+    bed.forget(receiver);
+    bed.parse(link.disconnect);
+    EXPECT_FALSE(bed.user().mouseIsConnect());
+    EXPECT_EQ(bed.bluetooth.scans, link.scansOnLoss ? 1 : 0);
+    ASSERT_FALSE(bed.notifications.empty());
+    EXPECT_EQ(bed.notifications.front(), "kUSBRemoveNotification");
+
+    bed.forget(receiver);
+    bed.parse(link.disconnect);
+    EXPECT_EQ(std::count(bed.notifications.begin(), bed.notifications.end(), "kUSBRemoveNotification"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EachLink, testing::ValuesIn(kLinks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SVHidCommandManagerFrames, ADirectlyAttachedDeviceGivesItsAddressAndStopsThePoll) {
+    TestBed bed;
+    bed.open(0x3151, 0x50AB);
+    ASSERT_TRUE(bed.commands.isPolling());
+    bed.parse(kDirectUp);
+    EXPECT_EQ(bed.item().macAddress(), "0xa1b2c3d4e5f6");
+    EXPECT_FALSE(bed.commands.isPolling());
+    bed.parse(kDirectDown);
+    EXPECT_TRUE(bed.commands.isPolling());
+
+    TestBed shortFrame;
+    shortFrame.open(0x3151, 0x50AB);
+    shortFrame.parse({0x0D, 0x52, 0x43, 0x01, 0xA1, 0xB2});
+    EXPECT_TRUE(shortFrame.user().mouseIsConnect());
+    EXPECT_FALSE(shortFrame.item().macAddress()) << "no address without the 21 digits that carry it";
+}
+
+TEST(SVHidCommandManagerFrames, ConnectionsWithinHalfASecondAskForTheInformationOnce) {
+    TestBed bed;
+    auto& receiver = bed.open(0x248A, 0x60AB);
+    bed.parse(DeviceFrames::telinkStatus(6, true));
+    bed.parse(DeviceFrames::telinkStatus(6, false));
+    bed.context.loop.advance(0.2);
+    bed.parse(DeviceFrames::telinkStatus(6, true));
+    EXPECT_EQ(bed.sent(receiver), (std::vector<std::string>{"0C4D04614C"}));
+}
+
+// What one frame makes the parser send and post, by chip plan and leading bytes.
+struct Dispatch {
+    const char* name;
+    std::uint16_t vid, pid;
+    Bytes frame;
+    std::vector<std::string> sent;
+    std::vector<std::string> posts;
+    bool connected = false; // the mouse's state before the frame
+    const char* productCode = "";
+};
+
+const std::vector<std::string> kInsert = {"kUSBInsertNotification"};
+const std::vector<std::string> kRemove = {"kUSBRemoveNotification"};
+
+const Dispatch kDispatches[] = {
+    // Chip plan 7: only the information reply and 0x70 find the mouse; a request to be read goes to the
+    // facade.
+    {"p7_popUp", 0x248A, 0x67AC, DeviceFrames::telink(7, 0x70), {"A6034D674C", "A6034D614C"}, kInsert},
+    {"p7_readAgain", 0x248A, 0x67AC, DeviceFrames::telink(7, 0x6B), {"A6034D614C"}, {}},
+    {"p7_key", 0x248A, 0x67AC, DeviceFrames::telink(7, 0x41), {}, {}},
+    {"p7_gone", 0x248A, 0x67AC, DeviceFrames::telink(7, 0x00), {}, kRemove, true},
+    // Chip plan 6: every command but 0x00 and 0x69 finds the mouse.
+    {"p6_readAgain", 0x248A, 0x60AB, DeviceFrames::telink(6, 0x6B), {"0C4D04694C", "0C4D04614C"}, kInsert},
+    {"p6_key", 0x248A, 0x60AB, DeviceFrames::telink(6, 0x41), {"0C4D04614C"}, kInsert},
+    {"p6_key_113",
+     0x248A,
+     0x60AB,
+     DeviceFrames::telink(6, 0x41),
+     {"0C4D04104C", "0C4D04614C"},
+     kInsert,
+     false,
+     "113"},
+    {"p6_key_112", 0x248A, 0x60AB, DeviceFrames::telink(6, 0x41), {"0C4D04614C"}, kInsert, false, "112"},
+    {"p6_gone", 0x248A, 0x60AB, DeviceFrames::telink(6, 0x00), {}, kRemove, true},
+    {"p6_other", 0x248A, 0x60AB, {0x0C, 0x4E, 0x09}, {}, {}},
+    // The 4D family: each frame but the status report is acknowledged first.
+    {"4D_readAgain", 0x3151, 0x22AB, DeviceFrames::fourD(0x68, 0), {"0DA54D04104C", "0DA54D04694C"}, {}},
+    {"4D_dongle", 0x3151, 0x22AB, DeviceFrames::fourD(0x21, 0), {"0DA54D04104C", "0DA54D04614C"}, {}, true},
+    {"4D_unknown", 0x3151, 0x22AB, DeviceFrames::fourD(0x95, 0), {"0DA54D04104C"}, {}},
+    {"4D_gone", 0x3151, 0x22AB, DeviceFrames::fourD(0x60, 0), {"0DA54D04104C"}, kRemove},
+    {"4D_bare", 0x3151, 0x22AB, {0x4D, 0x00, 0x00, 0x60, 0x00}, {"0DA54D04104C"}, kRemove},
+    {"p2_other", 0x3151, 0x22AB, {0x0D, 0x11, 0x22, 0x33}, {}, {}},
+    // Chip plan 4: every frame but "0c00" finds the mouse after its own handling.
+    {"p4_askSerial", 0x3151, 0x10AB, {0x0C, 0x10, 0x30}, {"0C0538", "0C052F"}, kInsert},
+    {"p4_askInfo", 0x3151, 0x10AB, {0x0C, 0x10, 0x22}, {"0C052F"}, {}, true},
+    {"p4_gone", 0x3151, 0x10AB, {0x0C, 0x00, 0x01}, {}, kRemove, true},
+    {"p4_rebuilt", 0x3151, 0x12AB, {0x0C, 0x77, 0x10, 0x30}, {"0C0538"}, {}, true},
+    // Receivers whose frames no family takes.
+    {"p1_ignored", 0x25BA, 0x24AB, DeviceFrames::telinkStatus(6, true), {}, {}},
+};
+
+class EachDispatch : public testing::TestWithParam<Dispatch> {};
+
+TEST_P(EachDispatch, TheFrameReachesItsHandler) {
+    const Dispatch& d = GetParam();
+    TestBed bed;
+    auto& receiver = bed.open(d.vid, d.pid);
+    bed.user().setMouseIsConnect(d.connected);
+    bed.user().setProductCode(std::string(d.productCode));
+    bed.parse(d.frame);
+    EXPECT_EQ(bed.sent(receiver), d.sent);
+    EXPECT_EQ(bed.notifications, d.posts);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EachDispatch, testing::ValuesIn(kDispatches),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SVHidCommandManagerFrames, TheCompletionHearsTheCommandAndSignedStatusOfEach4DFrame) {
+    TestBed bed;
+    bed.open(0x3151, 0x22AB);
+    std::vector<std::pair<std::int64_t, std::int64_t>> heard;
+    auto hear = [&](std::int64_t command, std::int64_t status) { heard.emplace_back(command, status); };
+    auto& commands = SVHidCommandManager::sharedInstance();
+    commands.eventTypeConvertDataToHexStr(DeviceFrames::fourD(0x5A, 0xFF), hear);
+    commands.eventTypeConvertDataToHexStr(DeviceFrames::fourD(0x69, 0x00), hear);
+    commands.eventTypeConvertDataToHexStr(kDirectDown, hear);
+    EXPECT_EQ(heard, (std::vector<std::pair<std::int64_t, std::int64_t>>{{0x5A, -1}, {0x69, 0}}));
+}
+
+// Frames too short for what their handler reads: each is dropped with one line, and nothing changes.
+struct ShortFrame {
+    const char* name;
+    std::uint16_t vid, pid;
+    Bytes frame;
+    std::uint64_t kind = 0; // the device kind to set before (0: the open's)
+};
+
+Bytes cut(Bytes frame, std::size_t length) {
+    frame.resize(length);
+    return frame;
+}
+
+const devicesim::SimulatedMouse kMouse;
+
+const ShortFrame kShortFrames[] = {
+    {"p7_command", 0x248A, 0x67AC, {0xA6, 0x03, 0x4D}},
+    {"p7_status", 0x248A, 0x67AC, cut(DeviceFrames::telinkStatus(7, true), 8)},
+    {"p7_info", 0x248A, 0x67AC, cut(DeviceFrames::deviceInfo(devicesim::FrameFamily::plan7, kMouse), 20)},
+    {"p6_status", 0x248A, 0x60AB, cut(DeviceFrames::telinkStatus(6, true), 8)},
+    {"p6_info", 0x248A, 0x60AB, cut(DeviceFrames::deviceInfo(devicesim::FrameFamily::plan6, kMouse), 21)},
+    {"4D_command", 0x3151, 0x22AB, {0x0D, 0x5A, 0x4D, 0x05}},
+    {"4D_info", 0x3151, 0x22AB, cut(DeviceFrames::deviceInfo(devicesim::FrameFamily::fourD, kMouse), 45)},
+    {"4D_keyboard", 0x3151, 0x22AB,
+     cut(DeviceFrames::deviceInfo(devicesim::FrameFamily::fourDKeyboard, kMouse), 42), 3},
+    {"4D_bluetooth", 0x248A, 0x8373,
+     cut(DeviceFrames::deviceInfo(devicesim::FrameFamily::fourDBluetooth, kMouse), 18), 5},
+    {"direct", 0x3151, 0x22AB, {0x0D, 0x52, 0x43}},
+    {"p4_info", 0x3151, 0x10AB, cut(DeviceFrames::deviceInfo(devicesim::FrameFamily::plan4, kMouse), 7)},
+    {"p4_serial", 0x3151, 0x10AB, cut(DeviceFrames::plan4Serial(kMouse), 8)},
+    {"p4_firmware", 0x3151, 0x10AB, cut(DeviceFrames::plan4Firmware(kMouse), 20)},
+    {"empty", 0x248A, 0x60AB, {}},
+};
+
+class EachShortFrame : public testing::TestWithParam<ShortFrame> {};
+
+TEST_P(EachShortFrame, IsDroppedWithOneLineAndChangesNoRecord) {
+    const ShortFrame& f = GetParam();
+    TestBed bed;
+    bed.open(f.vid, f.pid);
+    if (f.kind) bed.item().setDeviceType(f.kind);
+    bed.user().setMouseIsConnect(true); // so a frame-level connect step would not show up as a change
+    bed.item().setFirmwareVersion("old");
+    bed.parse(f.frame, 1.0);
+    const auto dropped = std::count_if(bed.logLines.begin(), bed.logLines.end(),
+                                       [](const std::string& line) { return line.starts_with("dropped "); });
+    EXPECT_EQ(dropped, 1);
+    EXPECT_EQ(bed.item().sn(), "");
+    EXPECT_EQ(bed.item().firmwareVersion(), "old");
+    EXPECT_EQ(std::count(bed.notifications.begin(), bed.notifications.end(), "HadUSBInfoNotification"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, EachShortFrame, testing::ValuesIn(kShortFrames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SVHidCommandManagerFrames, ThePollRunsSilentOnChipPlansWithoutAQueryAndOnceWhenStartedTwice) {
+    for (const std::uint16_t pid : {0x67AC, 0x24AB}) {
+        TestBed bed;
+        auto& receiver = bed.open(pid == 0x67AC ? 0x248A : 0x25BA, pid);
+        bed.commands.startTimer();
+        bed.commands.startTimer();
+        bed.context.loop.advance(10);
+        EXPECT_TRUE(bed.sent(receiver).empty()) << std::hex << pid;
+        EXPECT_TRUE(bed.commands.isPolling());
+    }
+    TestBed bed;
+    auto& receiver = bed.open(0x248A, 0x60AB);
+    bed.commands.startTimer();
+    bed.commands.startTimer();
+    bed.context.loop.advance(3.0);
+    EXPECT_EQ(bed.sent(receiver), (std::vector<std::string>{"0C4D04694C"}));
+    bed.commands.invalidateTimer();
+    bed.commands.invalidateTimer();
+    bed.context.loop.advance(6.0);
+    EXPECT_TRUE(bed.sent(receiver).empty());
+}
+
+TEST(SVHidCommandManagerFrames, TheVoiceCheckSendsTheAcknowledgementEverySecondUntilStopped) {
+    TestBed bed;
+    auto& receiver = bed.open(0x3151, 0x10AB);
+    bed.commands.invalidateTimer();           // the connection poll would ask in between
+    bed.commands.invalidateCheckVoiceTimer(); // none runs: nothing happens
+    bed.commands.startCheckVoiceTimer();
+    bed.commands.startCheckVoiceTimer();
+    bed.context.loop.advance(2.0);
+    EXPECT_EQ(bed.sent(receiver), (std::vector<std::string>{"0C4D04104C", "0C4D04104C"}));
+    bed.commands.invalidateCheckVoiceTimer();
+    EXPECT_FALSE(bed.commands.isCheckingVoice());
+    bed.context.loop.advance(2.0);
+    EXPECT_TRUE(bed.sent(receiver).empty());
+}
+
+} // namespace
