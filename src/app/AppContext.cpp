@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 
+#include "platform/audio/pulse/PulseAudioPlayer.h"
 #include "platform/foundation/FileUserDefaults.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/linux/LinuxSystemInfo.h"
@@ -10,9 +11,11 @@
 #include "platform/input/FakeEventMonitorPort.h"
 #include "platform/input/FakeGlobalHotKeys.h"
 #include "platform/input/FakeKeyPoster.h"
+#include "platform/input/FixedPointerLocation.h"
 #include "platform/input/x11/X11EventMonitorPort.h"
 #include "platform/input/x11/X11GlobalHotKeys.h"
 #include "platform/input/x11/X11KeyPoster.h"
+#include "platform/input/x11/X11PointerLocation.h"
 #include "platform/system/linux/PosixSpawner.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/workspace/linux/XdgWorkspace.h"
@@ -37,6 +40,7 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<u
     auto& spawner = setService<platform::ProcessSpawner>(std::make_unique<platform::PosixSpawner>(loop));
     setService<platform::Workspace>(std::make_unique<platform::XdgWorkspace>(spawner));
     setService<platform::HIDManager>(std::make_unique<platform::LinuxHIDManager>(loop));
+    setService<platform::AudioPlayer>(std::make_unique<platform::PulseAudioPlayer>(loop));
     setService<platform::HttpTransport>(std::make_unique<platform::CurlHttpTransport>(loop));
     ui::qt::QtBackend::install(*this);
     installDesktopInput();
@@ -48,15 +52,17 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<u
 void AppContext::installDesktopInput() {
     auto connection = platform::X11Connection::open(loop);
     if (!connection) {
-        platform::Log::write(
-            "no X display: typing into other applications, hot keys and global monitors are off");
+        platform::Log::write("no X display: typing into other applications, hot keys, global monitors and "
+                             "the pointer location are off");
         setService<platform::KeyPoster>(std::make_unique<platform::FakeKeyPoster>());
         setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
         setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
+        setService<platform::PointerLocation>(std::make_unique<platform::FixedPointerLocation>());
         return;
     }
     auto& x = setService<platform::X11Connection>(std::move(connection));
     setService<platform::KeyPoster>(std::make_unique<platform::X11KeyPoster>(x));
     setService<platform::GlobalHotKeys>(std::make_unique<platform::X11GlobalHotKeys>(x));
     setService<platform::EventMonitorPort>(std::make_unique<platform::X11EventMonitorPort>(x));
+    setService<platform::PointerLocation>(std::make_unique<platform::X11PointerLocation>(x));
 }

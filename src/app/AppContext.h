@@ -1,6 +1,7 @@
 // The context of the running app: Qt's event loop and the Qt backend of the view toolkit (windows, tray,
 // menus, dialogs, the clipboard), the settings file under the XDG config folder, the desktop keyring, the
-// desktop's folders, the X11 input backends and the hidraw HID port.
+// desktop's folders, the X11 input and pointer backends, the hidraw HID port, the HTTP transport and the
+// sound server.
 #pragma once
 
 #include "platform/foundation/Context.h"

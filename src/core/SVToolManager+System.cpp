@@ -6,6 +6,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/foundation/SystemInfo.h"
 #include "platform/foundation/TextNumber.h"
+#include "platform/http/HttpTransport.h"
 #include "platform/workspace/Workspace.h"
 #include "shell/AppDelegate.h"
 
@@ -32,6 +33,24 @@ bool identifiesWithSerialNumber(const std::string& address) {
     const std::int64_t code = platform::integerValue(SVUserInfoData::sharedInstance().productCode());
     return std::find(productCodes.begin(), productCodes.end(), code) != productCodes.end() ||
            containsConfigured(address, platform::Context::current().config().value("partnerWebHost"));
+}
+
+// The "country_id" of the reply's data when its "code" is 0; empty, with a log line, otherwise.
+std::string countryIn(const platform::HttpResponse& response) {
+    if (!response.transferred()) {
+        platform::Log::write("getCountryWithIP: no answer: " + response.errorText);
+        return {};
+    }
+    const auto reply = nlohmann::json::parse(response.body, nullptr, false);
+    const bool answered = reply.is_object() && reply.value("code", nlohmann::json()) == 0 &&
+                          reply.contains("data") && reply["data"].is_object() &&
+                          reply["data"].value("country_id", nlohmann::json()).is_string();
+    if (!answered) {
+        platform::Log::write("getCountryWithIP: the service gave no country (HTTP " +
+                             std::to_string(response.status) + ")");
+        return {};
+    }
+    return reply["data"]["country_id"].get<std::string>();
 }
 
 } // namespace
@@ -93,6 +112,25 @@ void SVToolManager::openFileWithPath(const std::string& path) {
         return;
     }
     workspace().openFile(*stored);
+}
+
+void SVToolManager::getCountryWithIP(const std::string& ip,
+                                     std::function<void(const std::string& country)> callback) {
+    auto deliver = [callback = std::move(callback)](const std::string& country) {
+        if (callback) callback(country);
+    };
+    platform::Context& context = platform::Context::current();
+    const std::string service = context.config().value("ipLookupServiceURL");
+    if (service.empty()) {
+        context.runLoop().post([deliver] { deliver({}); });
+        return;
+    }
+    platform::HttpRequest request;
+    // Encoded, the address can never add a parameter of its own.
+    request.url = service + "/service/getIpInfo.php?ip=" + NSStringQZ::qz_urlencode(ip);
+    request.timeout = kCountryLookupTimeout;
+    context.service<platform::HttpTransport>().send(
+        std::move(request), [deliver](platform::HttpResponse response) { deliver(countryIn(response)); });
 }
 
 void SVToolManager::showErrorMsg(const std::string& message, const std::string& domain) {

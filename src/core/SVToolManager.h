@@ -1,9 +1,11 @@
-// The app's grab-bag of utilities, one instance for the process: paths and files, audio files, the app
-// log, opening addresses and stored files, the computer's description, the error alert, typing into other
-// applications through the general pasteboard and synthetic keys, recorded shortcuts, small text checks.
+// The app's grab-bag of utilities, one instance for the process: paths, files and sound, the app log,
+// opening addresses and stored files, the computer's description and country, the error alert, typing
+// through the pasteboard and synthetic keys, recorded shortcuts, text checks and sizes.
 #pragma once
 
+#include "platform/audio/AudioPlayback.h"
 #include "platform/foundation/FileHandle.h"
+#include "platform/ui/Font.h"
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +45,12 @@ public:
     std::int64_t numIntWithData(std::span<const std::uint8_t> data) const;
     // The integer's four bytes, least significant first.
     static std::vector<std::uint8_t> intToData(std::int32_t value);
+    // Plays the audio file over and over, in place of the one played before. The text is a file URL
+    // ("file:///home/me/a%20b.wav") or a plain path; another kind of address, or a file that cannot be
+    // played, plays nothing and leaves no player.
+    void playLocalAudioWithPath(const std::string& text);
+    // What plays the last file asked for; none until then, or when it could not be played.
+    platform::AudioPlayback* audioPlayer() const { return audioPlayer_.get(); }
     // The desktop asks no permission for the microphone, so the answer is always (granted, 3), on the
     // main loop.
     void authorMicphone(std::function<void(bool granted, std::int64_t status)> callback);
@@ -63,6 +71,13 @@ public:
     static std::string systemVersion();
     // The fields of the system's version file; none when it cannot be read.
     std::optional<nlohmann::ordered_json> getDeviceInfo() const;
+    // What the country lookup waits for an answer at most.
+    static constexpr double kCountryLookupTimeout = 10;
+    // Asks the IP-lookup service which country the address is in and hands its code ("CN") to the
+    // callback on the main loop; an empty text when no answer comes within the time-out, or the answer
+    // is not JSON or reports a failure. Returns at once, so no caller waits on the network.
+    virtual void getCountryWithIP(const std::string& ip,
+                                  std::function<void(const std::string& country)> callback);
     // An alert with the message and the detail and one button, as a sheet on the main window.
     virtual void showErrorMsg(const std::string& message, const std::string& domain);
 
@@ -84,4 +99,11 @@ public:
     // --- text ---
     // Whether anything is left once blanks and line breaks are taken away.
     static bool isHaveText(const std::string& text);
+    // The height the text needs in the font when wrapped at `width`, and the width it needs with lines
+    // of unlimited length, each with 2 points to spare, so the last pixel of a glyph is never clipped.
+    static double textHeight(const std::string& text, double width, const ui::Font& font);
+    static double textWidth(const std::string& text, double height, const ui::Font& font);
+
+private:
+    std::unique_ptr<platform::AudioPlayback> audioPlayer_;
 };

@@ -1,5 +1,7 @@
 #include "support/XvfbServer.h"
 
+#include "support/findProgram.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include <filesystem>
 #include <poll.h>
 #include <spawn.h>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -18,14 +19,7 @@ extern char** environ;
 namespace platform {
 
 std::string XvfbServer::program() {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "/usr/bin:/bin");
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        const auto candidate = std::filesystem::path(dir) / "Xvfb";
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
-    }
-    return {};
+    return test::findProgram("Xvfb");
 }
 
 XvfbServer::XvfbServer() {

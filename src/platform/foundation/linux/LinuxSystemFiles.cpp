@@ -8,6 +8,8 @@ namespace platform {
 namespace {
 
 constexpr unsigned long kRouteUp = 0x1;
+// The kernel's "unreachable" placeholder: a default route that only refuses.
+constexpr unsigned long kRouteReject = 0x200;
 
 std::string unquote(const std::string& value) {
     if (value.size() < 2 || (value.front() != '"' && value.front() != '\'') || value.back() != value.front())
@@ -26,7 +28,8 @@ bool isUp(const std::string& hexFlags) {
     if (hexFlags.empty() || hexFlags.size() > 8 ||
         hexFlags.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
         return false;
-    return (std::stoul(hexFlags, nullptr, 16) & kRouteUp) != 0;
+    const unsigned long flags = std::stoul(hexFlags, nullptr, 16);
+    return (flags & kRouteUp) != 0 && (flags & kRouteReject) == 0;
 }
 
 // /proc/net/route: "Iface Destination Gateway Flags ..." with the destination in hex; 00000000 is default.

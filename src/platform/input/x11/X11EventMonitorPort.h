@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/input/EventMonitorPort.h"
+#include "platform/input/x11/X11PointerLocation.h"
 #include "platform/x11/X11Connection.h"
 
 #include <map>
@@ -31,9 +32,9 @@ private:
     void selectRawEvents(bool on);
     void onEvent(const XEvent& event);
     std::optional<InputEvent> translate(int type, int detail);
-    void pointerLocation(InputEvent& event);
 
     X11Connection& x_;
+    X11PointerLocation pointer_;
     int opcode_ = -1;
     X11Connection::ListenerId listener_;
     std::map<EventMonitorToken, Monitor> monitors_;

@@ -105,12 +105,25 @@ TEST_F(LinuxSystemInfoTest, VersionAndNameFromTheSystemFiles) {
     EXPECT_FALSE(info.computerName().empty());
 }
 
-TEST_F(LinuxSystemInfoTest, ReachableWhileADefaultRouteExists) {
+TEST_F(LinuxSystemInfoTest, ReachableWhileAUsableDefaultRouteExists) {
+    struct Case {
+        const char* name;
+        std::string ipv4;
+        bool reachable;
+    };
+    const Case cases[] = {
+        {"default route up", ipv4Route("eth0", "00000000", "0003"), true},
+        {"only a local network", ipv4Route("eth0", "0000A8C0", "0001"), false},
+        {"default route down", ipv4Route("eth0", "00000000", "0002"), false},
+        {"unreachable default", ipv4Route("eth0", "00000000", "0201"), false},
+        {"default over loopback", ipv4Route("lo", "00000000", "0003"), false},
+        {"malformed flags", ipv4Route("eth0", "00000000", "zz"), false},
+    };
     const platform::RouteReachability reachability(files);
-    routes(ipv4Route("eth0", "00000000", "0003"));
-    EXPECT_TRUE(reachability.isReachable());
-    routes(ipv4Route("eth0", "0000A8C0", "0001"));
-    EXPECT_FALSE(reachability.isReachable());
+    for (const Case& c : cases) {
+        routes(c.ipv4);
+        EXPECT_EQ(reachability.isReachable(), c.reachable) << c.name;
+    }
     // Without any routing table to read, the state is unknown, and unknown counts as reachable.
     fs::remove(files.ipv4Routes);
     fs::remove(files.ipv6Routes);
