@@ -48,7 +48,11 @@ using M = SVHidCommandManager;
 const std::vector<M::FrameRow>& SVHidCommandManager::frameRows() {
     static const std::vector<FrameRow> rows = {
         {2, {0x0D, 0x52, 0x43}, &M::handleDirectConnection},
+        {2, {0x0D, 0x5A, 0x3F, 0x02}, &M::handleFourDVoicePacket},
         {7, {0xA6}, &M::handleTelinkFrame},
+        {7, {0xA5}, &M::handlePlan7VoicePacket},
+        {6, {0x1B}, &M::handlePlan6VoicePacket},
+        {4, {0x1B}, &M::handlePlan4VoicePacket},
         {6, {0x0C, 0x4D}, &M::handleTelinkFrame},
         {4, {0x0C, 0x10, 0x2F}, &M::handlePlan4DeviceInfo},
         {4, {0x0C, 0x10, 0x26}, &M::handleInfoRequest},
@@ -64,6 +68,7 @@ const std::vector<M::FrameRow>& SVHidCommandManager::frameRows() {
 const std::vector<M::CommandRow>& SVHidCommandManager::telinkCommandRows() {
     static const std::vector<CommandRow> rows = {
         {0x00, &M::handleDeviceGone, false},        {0x61, &M::handleTelinkDeviceInfo, true},
+        {0x62, &M::handleTelinkVoiceStart, false},  {0x63, &M::handleTelinkVoiceEnd, false},
         {0x68, &M::handleFacadeInfoRequest, false}, {0x69, &M::handleTelinkStatus, false},
         {0x6A, &M::handleFacadeInfoRequest, false}, {0x6B, &M::handleFacadeInfoRequest, false},
         {0x6C, &M::handleFacadeInfoRequest, false}, {0x6D, &M::handleFacadeInfoRequest, false},
@@ -74,6 +79,7 @@ const std::vector<M::CommandRow>& SVHidCommandManager::telinkCommandRows() {
 
 const std::vector<M::CommandRow>& SVHidCommandManager::fourDCommandRows() {
     static const std::vector<CommandRow> rows = {
+        {0x00, &M::handleFourDVoiceEnd, false},   {0x5A, &M::handleFourDVoiceStart, false},
         {0x21, &M::handleInfoRequest, false},     {0x60, &M::handleFourDDeviceGone, false},
         {0x61, &M::handleFourDDeviceInfo, false}, {0x68, &M::handleInfoRequest, false},
         {0x69, &M::handleFourDStatus, false},     {0x81, &M::handleInfoRequest, false},
@@ -96,6 +102,7 @@ void SVHidCommandManager::eventTypeConvertDataToHexStr(std::span<const std::uint
     std::vector<std::uint8_t> rebuilt;
     auto& link = HIDDevice::sharedManager();
     if (plan == 4 && link.currentVid() == 0x3151 && link.currentPid() == 0x12AB && data.size() >= 2) {
+        plan4DroppedByte_ = data[1];
         rebuilt.assign(data.begin(), data.end());
         rebuilt.erase(rebuilt.begin() + 1);
         data = rebuilt;
