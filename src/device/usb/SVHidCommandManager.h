@@ -185,6 +185,17 @@ private:
     // The tail that every chip-plan-6 and -7 reply shares: announcements, log line, microphone off.
     void finishTelinkDeviceInfo(const std::string& serial, std::uint64_t model);
 
+    // Device key events (SVHidCommandManager+Keys.cpp).
+    void handleTelinkKey(std::uint8_t command);
+    void handleFourDKey(std::uint8_t command);
+    void handlePlan4Key(const HidFrameReader& frame);
+    void handlePointerEffect(const HidFrameReader& frame);
+    void handlePointerVoiceKey(const HidFrameReader& frame);
+    void handlePointerModeKey(const HidFrameReader& frame);
+    void handlePointerCommandKey(const HidFrameReader& frame);
+    // Where the command byte of a 4D-family frame sits: the Bluetooth 5.2 mouse sends no prefix before it.
+    static std::size_t fourDCommandOffset();
+
     // Voice audio (SVHidCommandManager+Voice.cpp).
     void handleTelinkVoiceStart(const HidFrameReader& frame);
     void handleTelinkVoiceEnd(const HidFrameReader& frame);
