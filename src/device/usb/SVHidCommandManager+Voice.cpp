@@ -26,6 +26,8 @@ using devicestate::store;
 constexpr std::size_t kDefaultBatchSize = 1280;
 // The largest block any receiver sends decodes to 248 samples; every block is decoded into this buffer.
 constexpr std::size_t kMaxBlockSamples = 248;
+// The largest chip-plan-6 packet, header included.
+constexpr std::size_t kMaxPlan6Packet = 128;
 constexpr std::size_t kDescrambleTableSize = 104;
 
 struct ReceiverId {
@@ -44,8 +46,8 @@ std::span<const std::uint8_t> asBytes(std::span<const std::int16_t> samples) {
     return {reinterpret_cast<const std::uint8_t*>(samples.data()), samples.size_bytes()};
 }
 
-// Chip plan 6: how many collected bytes one packet decodes from, and whether they are descrambled first,
-// by receiver and firmware number. `bytes` 0 forwards the packet as it came.
+// Chip plan 6: how many collected bytes one packet decodes from (a header and its codes), how many samples
+// they give, and whether they are descrambled first, by receiver and firmware number.
 struct Plan6Row {
     bool shortPacketReceivers; // 0x248A:0x60AB, 0x62AB, 0x65AB
     std::int64_t firmwareFrom;
@@ -228,8 +230,9 @@ void SVHidCommandManager::handlePlan6VoicePacket(const HidFrameReader& frame) {
     const Plan6Row& row = plan6Row();
     // A packet is decoded once all of it is there; the bytes after it in the last report are padding.
     if (audioData_.size() < row.bytes) return;
-    std::vector<std::uint8_t> packet(audioData_.begin(),
-                                     audioData_.begin() + static_cast<std::ptrdiff_t>(row.bytes));
+    std::array<std::uint8_t, kMaxPlan6Packet> buffer{};
+    const auto packet = std::span(buffer).first(row.bytes);
+    std::copy_n(audioData_.begin(), row.bytes, packet.begin());
     if (row.descrambled) descrambleVoicePacket(packet, packet);
     std::array<std::int16_t, kMaxBlockSamples> samples{};
     const std::size_t count = adpcmDecodePacket(packet, std::span(samples).first(row.samples));

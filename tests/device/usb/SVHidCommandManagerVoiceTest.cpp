@@ -17,6 +17,7 @@ using devicesim::Bytes;
 using devicesim::DeviceFrames;
 using devicesim::DeviceVoice;
 using devicesim::VoiceStream;
+using receivertest::TestBed;
 
 // The receiver link as seen by the parser: only which receiver is open.
 class ReceiverAt : public HIDDevice {
@@ -356,6 +357,32 @@ TEST(VoicePackets, TheSeparateVoiceInterfaceHandsOverWholeBatches) {
     ASSERT_EQ(bed.batches.size(), 1u);
     EXPECT_EQ(bed.batches[0].bytes.size(), 1400u);
     EXPECT_TRUE(bed.commands().audioData().empty());
+}
+
+TEST(VoiceThroughTheReceiver, ASimulatedMouseStreamsARecordingThroughTheLink) {
+    TestBed bed;
+    auto& receiver = bed.open(0x248A, 0x60AB);
+    bed.user().setIsSupportKeySetting(true);
+    bed.item().setFirmwareVersion(std::string("20"));
+    const std::string path = testing::TempDir() + "/voice-through-the-link.pcm";
+    std::filesystem::remove(path);
+    SVWebApiAsrService::sharedInstance().setFileHandle(platform::FileHandle::openForAppending(path, 0600));
+    Bytes handed;
+    SVMouseCommandManager::sharedInstance().setSendVoiceDataBlock(
+        [&](bool, const Bytes& bytes) { handed.insert(handed.end(), bytes.begin(), bytes.end()); });
+
+    const VoiceStream stream = DeviceVoice::plan6(DeviceVoice::speech(8000), 32);
+    receiver.sendInputReport(0, DeviceFrames::telink(6, 0x62));
+    for (const auto& frame : stream.frames)
+        receiver.sendInputReport(0, frame);
+    receiver.sendInputReport(0, DeviceFrames::telink(6, 0x63));
+    bed.settle();
+
+    EXPECT_EQ(handed, stream.batches);
+    SVWebApiAsrService::sharedInstance().setFileHandle(nullptr);
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), stream.batches);
+    std::filesystem::remove(path);
 }
 
 } // namespace
