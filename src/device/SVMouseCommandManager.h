@@ -1,6 +1,5 @@
-// The device-command facade: the one entry through which the app sends commands to the mouse, whether it
-// is reached through the USB receiver or over Bluetooth LE, the holder of the voice-audio sink and of the
-// choice between the device's voice and the computer's microphone, and the 300 s device-information refresh.
+// The device-command facade: the one entry for commands to the mouse over USB or Bluetooth LE, the holder of
+// the voice-audio sink and the voice source, and the 300 s device-information refresh.
 #pragma once
 
 #include "platform/runloop/Timer.h"

@@ -1,6 +1,5 @@
 // The key-action runner: performs the action configured for each press of the mouse's keys 3 to 7. For now
-// it offers the entry for device key presses and, by existing, marks the receiver's keys as configurable;
-// the key layout's actions arrive with the settings pages.
+// it offers the entry for key presses and, by existing, marks the keys as configurable.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
-// The IMA ADPCM codec of the mouse's voice: 4-bit codes, two to a byte, turned back into 16-bit mono samples.
-// Two families share the arithmetic: a stream state held by each transport (low nibble first), and one
-// packet decoder state for the whole process (for the receivers that send high nibble first).
+// The IMA ADPCM codec of the mouse's voice: 4-bit codes, two to a byte, as 16-bit mono samples, either on a
+// stream state each transport holds (low nibble first) or on one packet decoder state for the process.
 #pragma once
 
 #include <cstddef>

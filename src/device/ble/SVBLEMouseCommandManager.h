@@ -1,6 +1,5 @@
-// The command builders of the Bluetooth LE link: the counterpart of the USB command manager for a mouse
-// connected over Bluetooth LE. For now it holds the operations the device-command facade routes to and
-// the voice flags; the frames themselves arrive with the Bluetooth LE link, so nothing is sent yet.
+// The command builders of the Bluetooth LE link. For now it holds the operations the device-command facade
+// routes to and the voice flags; nothing is sent until the Bluetooth LE link brings its frames.
 #pragma once
 
 #include <cstdint>
