@@ -23,9 +23,10 @@ std::int32_t boundedIndex(std::int32_t index) {
     return std::clamp(index, 0, kMaxIndex);
 }
 
-// The one decoding step every decoder shares; the step is the one of the old index.
+// The one decoding step every decoder shares; the step is the one of the old index. The index must be
+// within the table: each entry point bounds the one it was given, and this step keeps it there.
 std::int32_t decodeCode(std::uint8_t code, std::int32_t& predictor, std::int32_t& index) {
-    const std::int32_t step = kStepSizes[static_cast<std::size_t>(boundedIndex(index))];
+    const std::int32_t step = kStepSizes[static_cast<std::size_t>(index)];
     std::int32_t diff = step >> 3;
     if (code & 4) diff += step;
     if (code & 2) diff += step >> 1;
@@ -36,7 +37,7 @@ std::int32_t decodeCode(std::uint8_t code, std::int32_t& predictor, std::int32_t
 }
 
 std::uint8_t encodeSample(std::int32_t sample, std::int32_t& predictor, std::int32_t& index) {
-    const std::int32_t step = kStepSizes[static_cast<std::size_t>(boundedIndex(index))];
+    const std::int32_t step = kStepSizes[static_cast<std::size_t>(index)];
     std::int32_t diff = sample - predictor;
     std::uint8_t code = 0;
     if (diff < 0) {
@@ -64,11 +65,19 @@ enum class NibbleOrder { highFirst, lowFirst };
 std::size_t decodeNibbles(std::int32_t& predictor, std::int32_t& index, std::span<const std::uint8_t> in,
                           std::span<std::int16_t> out, NibbleOrder order) {
     const std::size_t count = std::min(out.size(), in.size() * 2);
+    if (count == 0) return 0;
+    index = boundedIndex(index);
     const int firstShift = order == NibbleOrder::highFirst ? 4 : 0;
-    for (std::size_t j = 0; j < count; ++j) {
-        const int shift = j % 2 == 0 ? firstShift : 4 - firstShift;
-        out[j] = static_cast<std::int16_t>(decodeCode((in[j / 2] >> shift) & 0x0f, predictor, index));
+    const int secondShift = 4 - firstShift;
+    // Whole bytes first, two codes each; then the lone first code of an odd count.
+    std::size_t j = 0;
+    for (; j + 1 < count; j += 2) {
+        const std::uint8_t byte = in[j / 2];
+        out[j] = static_cast<std::int16_t>(decodeCode((byte >> firstShift) & 0x0f, predictor, index));
+        out[j + 1] = static_cast<std::int16_t>(decodeCode((byte >> secondShift) & 0x0f, predictor, index));
     }
+    if (j < count)
+        out[j] = static_cast<std::int16_t>(decodeCode((in[j / 2] >> firstShift) & 0x0f, predictor, index));
     return count;
 }
 
@@ -90,6 +99,8 @@ void adpcmResetState(AdpcmState& state) {
 
 void adpcmEncode(AdpcmState& state, std::span<const std::int16_t> samples, std::span<std::uint8_t> out) {
     const std::size_t count = std::min(samples.size(), out.size() * 2);
+    if (count == 0) return;
+    state.index = boundedIndex(state.index);
     for (std::size_t j = 0; j < count; ++j) {
         const std::uint8_t code = encodeSample(samples[j], state.valprev, state.index);
         std::uint8_t& byte = out[j / 2];

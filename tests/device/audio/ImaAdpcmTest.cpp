@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StreamCase{"ClampsAtTheBottom", {-32760, 88}, {0x0f}, 1, {-32768}, {-32768, 88}},
                     StreamCase{"OddCountLeavesTheHighNibble", {0, 0}, {0x70}, 1, {0}, {0, 0}},
                     StreamCase{"NothingToDecode", {5, 3}, {0x77}, 0, {}, {5, 3}},
+                    StreamCase{"AnIndexAboveTheTable", {0, 200}, {0x01}, 1, {12286}, {12286, 87}},
                     StreamCase{"StopsAtTheEndOfTheCodes", {0, 0}, {0x70}, 4, {0, 11}, {11, 8}}),
     [](const auto& info) { return std::string(info.param.name); });
 
