@@ -16,6 +16,7 @@ public:
     virtual void clearDraw();
 
     bool hasShowEffecf() const { return hasShowEffecf_; }
+    void setHasShowEffecf(bool value) { hasShowEffecf_ = value; }
     // The function of the pointer's voice key: 1 typing, 2 translation, 3 screen-cast.
     std::int64_t vioceMode() const { return vioceMode_; }
     void setVioceMode(std::int64_t value) { vioceMode_ = value; }

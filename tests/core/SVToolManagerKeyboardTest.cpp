@@ -20,8 +20,8 @@ namespace {
 class CommandRecorder : public SVMouseCommandManager {
 public:
     std::vector<std::pair<int, int>> keyCommands;
-    void sendKeyCommandDataKeyCode1(std::uint8_t keyCode1, std::uint8_t keyCode2) override {
-        keyCommands.emplace_back(keyCode1, keyCode2);
+    void sendKeyCommandDataKeyCode1(std::int64_t keyCode1, std::int64_t keyCode2) override {
+        keyCommands.emplace_back(static_cast<int>(keyCode1), static_cast<int>(keyCode2));
     }
 };
 

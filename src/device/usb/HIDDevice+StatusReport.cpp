@@ -326,6 +326,16 @@ void HIDDevice::toggleTranslateMode() {
     tip(HNLLocalizedString::hnlAppLocalizedString(shown.text), shown.image);
 }
 
+void HIDDevice::stepPointerVoiceMode() {
+    voice().cancelAsr();
+    auto& pointer = SVLaserPenManager::sharedInstance();
+    const std::int64_t mode = pointer.vioceMode();
+    const std::int64_t next = mode + 1 >= 4 || mode + 1 <= 0 ? 1 : mode + 1;
+    pointer.setVioceMode(next);
+    const auto& shown = kVoiceModeTips[next - 1];
+    tip(HNLLocalizedString::hnlAppLocalizedString(shown.text), shown.image);
+}
+
 std::int64_t HIDDevice::pointerPressType(std::int64_t number) {
     // On these receivers a key acts only after the receiver reported "no key" in between.
     if (tempNum_ != 0 && store().chipPlan() != 2) {
@@ -336,14 +346,9 @@ std::int64_t HIDDevice::pointerPressType(std::int64_t number) {
     auto& pointer = SVLaserPenManager::sharedInstance();
     const std::int64_t mode = pointer.vioceMode();
     switch (number) {
-    case 32: {
-        voice().cancelAsr();
-        const std::int64_t next = mode + 1 >= 4 || mode + 1 <= 0 ? 1 : mode + 1;
-        pointer.setVioceMode(next);
-        const auto& shown = kVoiceModeTips[next - 1];
-        tip(HNLLocalizedString::hnlAppLocalizedString(shown.text), shown.image);
+    case 32:
+        stepPointerVoiceMode();
         return 0;
-    }
     case 37:
         return mode == 1 ? 33 : mode == 2 || mode == 3 ? 37 : 0;
     case 38:

@@ -70,6 +70,9 @@ public:
     bool isSendingData() const { return isSendingData_; }
     std::int64_t pressType() const { return pressType_; }
     void setPressType(std::int64_t value) { pressType_ = value; }
+    // The pointer's mode key: cancels a running recognition, steps the voice key's function (typing,
+    // translation, screen-cast, typing again) and shows the tip of the new one.
+    void stepPointerVoiceMode();
     virtual std::int64_t currentPid() const { return currentPid_; }
     virtual std::int64_t currentVid() const { return currentVid_; }
     std::int64_t openHandleNum() const { return openHandleNum_; }

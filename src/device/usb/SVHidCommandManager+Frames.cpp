@@ -48,7 +48,11 @@ using M = SVHidCommandManager;
 const std::vector<M::FrameRow>& SVHidCommandManager::frameRows() {
     static const std::vector<FrameRow> rows = {
         {2, {0x0D, 0x52, 0x43}, &M::handleDirectConnection},
+        {2, {0x0D, 0x5A, 0x3F, 0x02}, &M::handleFourDVoicePacket},
         {7, {0xA6}, &M::handleTelinkFrame},
+        {7, {0xA5}, &M::handlePlan7VoicePacket},
+        {6, {0x1B}, &M::handlePlan6VoicePacket},
+        {4, {0x1B}, &M::handlePlan4VoicePacket},
         {6, {0x0C, 0x4D}, &M::handleTelinkFrame},
         {4, {0x0C, 0x10, 0x2F}, &M::handlePlan4DeviceInfo},
         {4, {0x0C, 0x10, 0x26}, &M::handleInfoRequest},
@@ -57,6 +61,7 @@ const std::vector<M::FrameRow>& SVHidCommandManager::frameRows() {
         {4, {0x0C, 0x10, 0x38}, &M::handlePlan4Serial},
         {4, {0x0C, 0x10, 0x30}, &M::handleSerialRequest},
         {4, {0x0C, 0x10, 0x2E}, &M::handlePlan4Firmware},
+        {4, {0x0C, 0x11}, &M::handlePlan4Key},
     };
     return rows;
 }
@@ -64,6 +69,7 @@ const std::vector<M::FrameRow>& SVHidCommandManager::frameRows() {
 const std::vector<M::CommandRow>& SVHidCommandManager::telinkCommandRows() {
     static const std::vector<CommandRow> rows = {
         {0x00, &M::handleDeviceGone, false},        {0x61, &M::handleTelinkDeviceInfo, true},
+        {0x62, &M::handleTelinkVoiceStart, false},  {0x63, &M::handleTelinkVoiceEnd, false},
         {0x68, &M::handleFacadeInfoRequest, false}, {0x69, &M::handleTelinkStatus, false},
         {0x6A, &M::handleFacadeInfoRequest, false}, {0x6B, &M::handleFacadeInfoRequest, false},
         {0x6C, &M::handleFacadeInfoRequest, false}, {0x6D, &M::handleFacadeInfoRequest, false},
@@ -74,10 +80,14 @@ const std::vector<M::CommandRow>& SVHidCommandManager::telinkCommandRows() {
 
 const std::vector<M::CommandRow>& SVHidCommandManager::fourDCommandRows() {
     static const std::vector<CommandRow> rows = {
-        {0x21, &M::handleInfoRequest, false},     {0x60, &M::handleFourDDeviceGone, false},
-        {0x61, &M::handleFourDDeviceInfo, false}, {0x68, &M::handleInfoRequest, false},
-        {0x69, &M::handleFourDStatus, false},     {0x81, &M::handleInfoRequest, false},
-        {0x82, &M::handleInfoRequest, false},
+        {0x00, &M::handleFourDVoiceEnd, false},     {0x5A, &M::handleFourDVoiceStart, false},
+        {0x21, &M::handleInfoRequest, false},       {0x60, &M::handleFourDDeviceGone, false},
+        {0x61, &M::handleFourDDeviceInfo, false},   {0x68, &M::handleInfoRequest, false},
+        {0x69, &M::handleFourDStatus, false},       {0x81, &M::handleInfoRequest, false},
+        {0x82, &M::handleInfoRequest, false},       {0x90, &M::handlePointerEffect, false},
+        {0x92, &M::handlePointerEffect, false},     {0x93, &M::handlePointerEffect, false},
+        {0x9A, &M::handlePointerVoiceKey, false},   {0x9B, &M::handlePointerModeKey, false},
+        {0x9C, &M::handlePointerCommandKey, false}, {0x9D, &M::handlePointerCommandKey, false},
     };
     return rows;
 }
@@ -96,6 +106,7 @@ void SVHidCommandManager::eventTypeConvertDataToHexStr(std::span<const std::uint
     std::vector<std::uint8_t> rebuilt;
     auto& link = HIDDevice::sharedManager();
     if (plan == 4 && link.currentVid() == 0x3151 && link.currentPid() == 0x12AB && data.size() >= 2) {
+        plan4DroppedByte_ = data[1];
         rebuilt.assign(data.begin(), data.end());
         rebuilt.erase(rebuilt.begin() + 1);
         data = rebuilt;
@@ -127,16 +138,21 @@ void SVHidCommandManager::eventTypeConvertDataToHexStr(std::span<const std::uint
     connectStep(InfoAsker::usb, "plan4");
 }
 
+std::size_t SVHidCommandManager::fourDCommandOffset() {
+    return store().mouseInfoItem().deviceType() == kBluetoothMouseKind ? 2 : 3;
+}
+
 void SVHidCommandManager::handleFourDFrame(const HidFrameReader& frame, const FrameCompletion& complete) {
-    // The Bluetooth 5.2 mouse's frames carry no prefix before the command.
-    const bool bluetooth = store().mouseInfoItem().deviceType() == kBluetoothMouseKind;
-    const std::size_t at = bluetooth ? 2 : 3;
+    const std::size_t at = fourDCommandOffset();
     if (!frame.require(at + 2, "a 4D frame without its command and status")) return;
     const std::uint8_t command = frame.at(at);
     const auto status = static_cast<std::int8_t>(frame.at(at + 1));
     // Each frame but the status report is acknowledged before it is handled.
     if (command != 0x69) sendGetReceiveData();
-    if (const auto* row = findCommand(fourDCommandRows(), command)) (this->*row->handle)(frame);
+    if (const auto* row = findCommand(fourDCommandRows(), command))
+        (this->*row->handle)(frame);
+    else
+        handleFourDKey(command);
     if (complete) complete(command, status);
 }
 
@@ -147,7 +163,10 @@ void SVHidCommandManager::handleTelinkFrame(const HidFrameReader& frame) {
     const bool replyOrStatus = command == 0x00 || command == 0x61 || command == 0x69;
     if (plan == 6 && !replyOrStatus && store().productCode() == "113") sendGetReceiveData();
     const auto* row = findCommand(telinkCommandRows(), command);
-    if (row) (this->*row->handle)(frame);
+    if (row)
+        (this->*row->handle)(frame);
+    else
+        handleTelinkKey(command);
     if (plan == 6 ? command != 0x00 && command != 0x69 : row && row->connectsOnPlan7)
         connectStep(InfoAsker::facade, plan == 6 ? "plan6" : "plan7");
 }

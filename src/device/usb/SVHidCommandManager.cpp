@@ -81,8 +81,7 @@ void SVHidCommandManager::sendGetMouseInfoData() {
 }
 
 void SVHidCommandManager::sendOpenMicData() {
-    isStartVoice_ = true;
-    if (chipPlan() == 3 || chipPlan() == 4) audioData_.clear();
+    beginVoice();
     send(HidCommand::openMic);
 }
 
@@ -92,9 +91,7 @@ void SVHidCommandManager::sendCloseMicData() {
     if (plan == 3) isStartVoice_ = false;
     if (plan == 4) {
         isStartVoice_ = false;
-        if (auto sink = SVMouseCommandManager::sharedInstance().sendVoiceDataBlock())
-            sink(isStartVoice_, encodeData_);
-        encodeData_.clear();
+        handOverBatch(false);
     }
     send(HidCommand::closeMic);
 }

@@ -3,6 +3,7 @@
 // mouse behind the receiver is still there, and the parser of every frame the receiver sends.
 #pragma once
 
+#include "device/audio/ImaAdpcm.h"
 #include "device/usb/HidCommandFrames.h"
 #include "platform/runloop/Timer.h"
 
@@ -131,12 +132,16 @@ public:
     std::int64_t otaDataChecksum() const { return otaDataChecksum_; }
     void setOtaDataChecksum(std::int64_t value) { otaDataChecksum_ = value; }
 
-    // The state of the receiver's voice decoder, carried from packet to packet.
-    struct AdpcmState {
-        std::int32_t valprev = 0;
-        std::int32_t index = 0;
-    };
+    // The state of the chip-plan-2 voice decoder, carried from packet to packet.
     AdpcmState msg;
+
+    // --- voice audio ---
+    // Reports of a separate voice interface: handed to the sink in batches of 1280 bytes.
+    void handleVoiceData(std::span<const std::uint8_t> data);
+    // Byte i of the source XOR byte i of the deployment's 104-byte descrambling table, for the bytes both
+    // hold.
+    static void descrambleVoicePacket(std::span<const std::uint8_t> source,
+                                      std::span<std::uint8_t> destination);
 
 private:
     using FrameHandler = void (SVHidCommandManager::*)(const HidFrameReader& frame);
@@ -180,6 +185,40 @@ private:
     // The tail that every chip-plan-6 and -7 reply shares: announcements, log line, microphone off.
     void finishTelinkDeviceInfo(const std::string& serial, std::uint64_t model);
 
+    // Device key events (SVHidCommandManager+Keys.cpp).
+    void handleTelinkKey(std::uint8_t command);
+    void handleFourDKey(std::uint8_t command);
+    void handlePlan4Key(const HidFrameReader& frame);
+    void handlePointerEffect(const HidFrameReader& frame);
+    void handlePointerVoiceKey(const HidFrameReader& frame);
+    void handlePointerModeKey(const HidFrameReader& frame);
+    void handlePointerCommandKey(const HidFrameReader& frame);
+    // Where the command byte of a 4D-family frame sits: the Bluetooth 5.2 mouse sends no prefix before it.
+    static std::size_t fourDCommandOffset();
+
+    // Voice audio (SVHidCommandManager+Voice.cpp).
+    void handleTelinkVoiceStart(const HidFrameReader& frame);
+    void handleTelinkVoiceEnd(const HidFrameReader& frame);
+    void handleFourDVoiceStart(const HidFrameReader& frame);
+    void handleFourDVoiceEnd(const HidFrameReader& frame);
+    void handleFourDVoicePacket(const HidFrameReader& frame);
+    void handlePlan7VoicePacket(const HidFrameReader& frame);
+    void handlePlan6VoicePacket(const HidFrameReader& frame);
+    void handlePlan4VoicePacket(const HidFrameReader& frame);
+    // A recording starts from empty buffers.
+    void beginVoice();
+    // Whether the voice comes from the computer's microphone; if so the voice key's press code is handed on.
+    bool voiceFromMicrophone();
+    // What goes into the sink's batch: the decoded PCM, or (chip plan 2) the codes themselves.
+    enum class VoiceBatch { pcm, codes };
+    using BlockDecoder =
+        std::function<std::size_t(std::span<const std::uint8_t> block, std::span<std::int16_t> samples)>;
+    // Decodes and delivers every whole block of `audioData` and keeps the rest.
+    void decodeWholeBlocks(std::size_t blockSize, VoiceBatch batch, const BlockDecoder& decode);
+    void deliverVoiceBlock(std::span<const std::uint8_t> pcm, std::span<const std::uint8_t> batch);
+    void handOverBatch(bool stillRecording);
+    static std::size_t voiceBatchSize();
+
     void send(HidCommand command, std::initializer_list<std::int64_t> arguments = {});
     void sendFrame(const HidFrame& frame);
     std::int64_t chipPlan() const;
@@ -192,6 +231,8 @@ private:
     std::vector<std::uint8_t> audioData_;
     std::vector<std::uint8_t> encodeData_;
     std::int64_t lastNum_ = 0;
+    // The byte the 0x3151:0x12AB receiver puts after the report id of its last frame.
+    std::uint8_t plan4DroppedByte_ = 0;
     std::int64_t currentOTAIndex_ = 0;
     std::int64_t otaDataTotalLength_ = 0;
     std::int64_t otaDataChecksum_ = 0;
