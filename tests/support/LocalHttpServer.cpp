@@ -28,6 +28,9 @@ LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>()
     server_->Post(".*", handler("POST"));
     server_->Put(".*", handler("PUT"));
     server_->Delete(".*", handler("DELETE"));
+    // Every kept-alive client connection holds one worker while it idles, so a client running many transfers
+    // side by side would otherwise wait out the keep-alive time-out of the default small pool.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(64); };
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("the test HTTP server cannot bind to 127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/input/InputEvent.h"
+#include "platform/input/MacKeySpace.h"
 #include "platform/ui/Point.h"
 
 #include <cstdint>
@@ -20,12 +21,8 @@ using platform::eventMaskFor;
 using platform::EventType;
 constexpr EventMask kAnyEventMask = ~EventMask{0};
 
-namespace ModifierFlag {
-constexpr std::uint64_t Shift = 1 << 17;
-constexpr std::uint64_t Control = 1 << 18;
-constexpr std::uint64_t Option = 1 << 19;
-constexpr std::uint64_t Command = 1 << 20;
-} // namespace ModifierFlag
+// Modifier flags are the macOS masks every input port speaks.
+namespace ModifierFlag = platform::macflag;
 
 class Event {
 public:
