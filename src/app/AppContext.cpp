@@ -1,11 +1,13 @@
 #include "app/AppContext.h"
 
+#include "platform/audio/pulse/PulseAudioDevices.h"
 #include "platform/audio/pulse/PulseAudioPlayer.h"
 #include "platform/foundation/FileUserDefaults.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/linux/LinuxSystemInfo.h"
 #include "platform/foundation/linux/RouteReachability.h"
 #include "platform/foundation/linux/SecretCredentialStore.h"
+#include "platform/hid/linux/HidapiHidrawLibrary.h"
 #include "platform/hid/linux/LinuxHIDManager.h"
 #include "platform/http/curl/CurlHttpTransport.h"
 #include "platform/input/FakeEventMonitorPort.h"
@@ -40,7 +42,10 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<u
     auto& spawner = setService<platform::ProcessSpawner>(std::make_unique<platform::PosixSpawner>(loop));
     setService<platform::Workspace>(std::make_unique<platform::XdgWorkspace>(spawner));
     setService<platform::HIDManager>(std::make_unique<platform::LinuxHIDManager>(loop));
+    // Only the alternative USB path calls it, and that path stays switched off.
+    setService<platform::HidapiLibrary>(std::make_unique<platform::HidapiHidrawLibrary>());
     setService<platform::AudioPlayer>(std::make_unique<platform::PulseAudioPlayer>(loop));
+    setService<platform::AudioDevices>(std::make_unique<platform::PulseAudioDevices>());
     setService<platform::HttpTransport>(std::make_unique<platform::CurlHttpTransport>(loop));
     ui::qt::QtBackend::install(*this);
     installDesktopInput();

@@ -5,6 +5,7 @@
 #include "core/HNLLocalizedString.h"
 #include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
+#include "device/audio/AudioDeviceSwitch.h"
 #include "device/usb/HIDDevice.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Application.h"
@@ -41,6 +42,12 @@ std::shared_ptr<ui::StatusItem> trayIcon() {
     return item;
 }
 
+// The name the receiver's microphone goes by; one receiver carries its brand's name instead.
+std::string receiverAudioName() {
+    const auto& receiver = HIDDevice::sharedManager();
+    return receiver.currentVid() == 0x25CA && receiver.currentPid() == 0x24AC ? "TARNIC" : "Sorvane";
+}
+
 } // namespace
 
 int main() {
@@ -59,6 +66,7 @@ int main() {
     });
     SVUserInfoData::sharedInstance();
     HIDDevice::sharedManager().startMonitor();
+    selectDefaultInputDeviceNamed(receiverAudioName());
     auto tray = trayIcon();
     ui::Application::shared().finishLaunching();
     platform::Log::write("started");

@@ -11,5 +11,8 @@ constexpr const char* kHadElectricInfo = "HadElectricInfoNotification";
 constexpr const char* kUpdateDPIItem = "kUpdateDPIItemNotification";
 constexpr const char* kUpdateFirmwareVersion = "kUpdateFirmwareVersionNotification";
 constexpr const char* kUpdateTitle = "kUpdateTitleNotification";
+// The hidapi path's hot-plug watcher; these carry the device's "idVendor" and "idProduct".
+constexpr const char* kBootUpUSBInsert = "kBootUpUSBInsertNotification";
+constexpr const char* kBootUpUSBRemove = "kBootUpUSBRemoveNotification";
 
 } // namespace devicenote

@@ -1,8 +1,5 @@
 // The receiver's input reports: the prefix filter, the status decoder of receivers without key setting,
-// the press codes of their key numbers, the pointer's volume repeat and the keyboard-style receivers' hot
-// keys.
-#include "General/QZKit/NSString+QZ.h"
-#include "core/HNLLocalizedString.h"
+// the press step of their key numbers and the keyboard-style receivers' hot keys.
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
@@ -10,18 +7,15 @@
 #include "device/SVMouseCommandManager.h"
 #include "device/usb/HIDDevice.h"
 #include "device/usb/HidFrameReader.h"
+#include "device/usb/ReceiverHotKeys.h"
 #include "device/usb/SVHidCommandManager.h"
-#include "platform/audio/SystemVolume.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/TextNumber.h"
 #include "platform/input/MacKeySpace.h"
 #include "pointer/SVLaserPenManager.h"
-#include "shell/SVPopupWindowTool.h"
 #include "voice/SVAudioMonitorService.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -29,8 +23,6 @@ using devicestate::post;
 using devicestate::record;
 using devicestate::store;
 
-constexpr double kVolumeRepeat = 0.2;
-constexpr double kVolumeStep = 0.1;
 // First bytes of the reports the receivers send; any other report is not ours.
 constexpr std::uint8_t kReportIds[] = {0x0D, 0x0F, 0x4D, 0x0C, 0x1B, 0xA5, 0xA6};
 // The pointer receiver of chip plan 2 reports its keys in byte 2 through its own key table.
@@ -39,17 +31,8 @@ constexpr std::uint16_t kPointerVid = 0x3151, kPointerPid = 0x23AB;
 SVAudioMonitorService& voice() {
     return SVAudioMonitorService::sharedInstance();
 }
-void tip(const std::string& text, const char* image) {
-    SVPopupWindowTool::sharedInstance().showTipMessage(text, image);
-}
 bool typingOrTranslating(std::int64_t pressType) {
     return pressType == 33 || pressType == 37;
-}
-
-// A byte that carries two decimal digits (85 percent is 0x85) read as its hex digits read as decimal, which
-// stop at the first letter: 0x1A reads 1, 0xA0 reads 0.
-std::int64_t decimalReading(std::uint8_t byte) {
-    return platform::integerValue(NSStringQZ::convertDataToHexStr(std::span<const std::uint8_t>(&byte, 1)));
 }
 
 // The DPI byte of sensor type 1, by step; other bytes are kept as they are.
@@ -75,25 +58,6 @@ constexpr PointerKeyRow kPointerKeyRows[] = {{0x42, 64}, {0x45, 69}, {0x46, 70},
                                              {0x49, 40}, {0x4A, 37}, {0x4B, 38}, {0x4C, 69}};
 constexpr std::uint8_t kClearAndShowKey = 0x4C;
 
-// Press codes of the other receivers' key numbers; 51 and 52 follow the translate mode.
-struct KeyRow {
-    std::int64_t number;
-    std::int64_t code;
-    std::int64_t translateCode;
-};
-constexpr KeyRow kKeyRows[] = {{49, 35, 35}, {50, 36, 36}, {51, 33, 37}, {52, 34, 38},
-                               {53, 37, 37}, {54, 38, 38}, {80, 50, 50}};
-constexpr std::int64_t kModeKey = 64;
-
-// The voice-key functions of the pointer: its tip by mode (1 typing, 2 translation, 3 screen-cast).
-struct VoiceModeTip {
-    const char* text;
-    const char* image;
-};
-constexpr VoiceModeTip kVoiceModeTips[] = {{"切换到打字模式", "laserPen_icon-6"},
-                                           {"切换到翻译模式", "laserPen_icon-7"},
-                                           {"切换到投屏模式", "laserPen_icon-2"}};
-
 // The hot keys of the keyboard-style receivers. On the chip plans that take microphone commands a key opens
 // or closes the microphone and hands its code; elsewhere its key number goes through the press codes.
 struct HotKeyRow {
@@ -115,16 +79,6 @@ struct KeyboardReceiverRow {
 };
 constexpr KeyboardReceiverRow kKeyboardReceivers[] = {
     {0x13CA, 0x12AC, 0}, {0x13BA, 0x12AB, 0}, {0x3151, 0x20AB, 2}, {0x248A, 0x64AB, 6}};
-
-// A shortcut the user stored under the key, as {"keyCode": n, "modifierFlags": m}; else the default.
-std::pair<std::uint16_t, std::uint64_t> storedShortcut(const HotKeyRow& row) {
-    const auto stored = platform::Context::current().userDefaults().objectForKey(row.defaultsKey);
-    if (stored && stored->is_object() && stored->contains("keyCode") &&
-        (*stored)["keyCode"].is_number_unsigned())
-        return {static_cast<std::uint16_t>((*stored)["keyCode"].get<std::uint64_t>()),
-                stored->value("modifierFlags", std::uint64_t{0})};
-    return {row.defaultKey, 0};
-}
 
 void pressHotKey(HIDDevice& link, const HotKeyRow& row) {
     auto& user = store();
@@ -196,7 +150,7 @@ void HIDDevice::handleMouseCustomDataWithBuf(std::span<const std::uint8_t> repor
 }
 
 bool HIDDevice::statusConnection(const HidFrameReader& report, std::size_t index) {
-    const bool connected = decimalReading(report.at(index)) == 1;
+    const bool connected = report.decimalAt(index) == 1;
     if (connected == store().mouseIsConnect()) return true;
     store().setMouseIsConnect(connected);
     post(devicenote::kUSBInsert);
@@ -204,12 +158,12 @@ bool HIDDevice::statusConnection(const HidFrameReader& report, std::size_t index
 }
 
 bool HIDDevice::statusBattery(const HidFrameReader& report, std::size_t index) {
-    record().setPowerPercent(static_cast<double>(decimalReading(report.at(index))));
+    record().setPowerPercent(static_cast<double>(report.decimalAt(index)));
     return true;
 }
 
 bool HIDDevice::statusKind(const HidFrameReader& report, std::size_t index) {
-    record().setDeviceType(static_cast<std::uint64_t>(decimalReading(report.at(index))));
+    record().setDeviceType(static_cast<std::uint64_t>(report.decimalAt(index)));
     return true;
 }
 
@@ -231,7 +185,7 @@ bool HIDDevice::statusDpi(const HidFrameReader& report, std::size_t index) {
 }
 
 bool HIDDevice::statusLed(const HidFrameReader& report, std::size_t index) {
-    record().setLed(decimalReading(report.at(index)));
+    record().setLed(report.decimalAt(index));
     return true;
 }
 
@@ -308,100 +262,23 @@ bool HIDDevice::pressStep(std::int64_t number) {
 }
 
 std::int64_t HIDDevice::convertPressTypeWithNum(std::int64_t num) {
-    if (num != 0) invalidateTimer();
-    if (record().deviceType() == 2) return pointerPressType(num);
-    if (num == kModeKey) {
-        if (!typingOrTranslating(pressType_)) toggleTranslateMode();
-        return 0;
-    }
-    for (const auto& row : kKeyRows)
-        if (row.number == num) return voice().isTranslate() ? row.translateCode : row.code;
-    return 0;
-}
-
-void HIDDevice::toggleTranslateMode() {
-    auto& monitor = voice();
-    monitor.setIsTranslate(!monitor.isTranslate());
-    const auto& shown = kVoiceModeTips[monitor.isTranslate() ? 1 : 0];
-    tip(HNLLocalizedString::hnlAppLocalizedString(shown.text), shown.image);
+    return keys_.convert(num, pressType_);
 }
 
 void HIDDevice::stepPointerVoiceMode() {
-    voice().cancelAsr();
-    auto& pointer = SVLaserPenManager::sharedInstance();
-    const std::int64_t mode = pointer.vioceMode();
-    const std::int64_t next = mode + 1 >= 4 || mode + 1 <= 0 ? 1 : mode + 1;
-    pointer.setVioceMode(next);
-    const auto& shown = kVoiceModeTips[next - 1];
-    tip(HNLLocalizedString::hnlAppLocalizedString(shown.text), shown.image);
-}
-
-std::int64_t HIDDevice::pointerPressType(std::int64_t number) {
-    // On these receivers a key acts only after the receiver reported "no key" in between.
-    if (tempNum_ != 0 && store().chipPlan() != 2) {
-        tempNum_ = number;
-        return 0;
-    }
-    tempNum_ = number;
-    auto& pointer = SVLaserPenManager::sharedInstance();
-    const std::int64_t mode = pointer.vioceMode();
-    switch (number) {
-    case 32:
-        stepPointerVoiceMode();
-        return 0;
-    case 37:
-        return mode == 1 ? 33 : mode == 2 || mode == 3 ? 37 : 0;
-    case 38:
-        return mode == 1 ? 34 : mode == 2 || mode == 3 ? 38 : 0;
-    case 39:
-        return 35;
-    case 40:
-        return 36;
-    case 64:
-        pointer.changeLaserPenStatus(false);
-        return 0;
-    case 69:
-        pointer.showLaserPenEffect();
-        return 0;
-    case 70:
-        pointer.dismissEffect();
-        return 0;
-    case 71:
-    case 73:
-        isIncreaseSystemVolume_ = number == 71;
-        startVolumeTime();
-        return 0;
-    case 72:
-    case 74:
-        invalidateTimer();
-        return 0;
-    default:
-        return 0;
-    }
+    keys_.stepPointerVoiceMode();
 }
 
 void HIDDevice::startVolumeTime() {
-    invalidateTimer();
-    volumeTimer_.repeat(loop_, kVolumeRepeat, [this] { changeSystemVolume(); });
+    keys_.startVolumeTime();
 }
 
 void HIDDevice::invalidateTimer() {
-    volumeTimer_.invalidate();
+    keys_.invalidateTimer();
 }
 
 void HIDDevice::changeSystemVolume() {
-    auto& context = platform::Context::current();
-    if (!context.hasService<platform::SystemVolume>()) {
-        platform::Log::write("no output volume control is installed; the pointer's volume key does nothing");
-        invalidateTimer();
-        return;
-    }
-    auto& volume = context.service<platform::SystemVolume>();
-    volume.setOutputVolume(volume.outputVolume() + (isIncreaseSystemVolume_ ? kVolumeStep : -kVolumeStep));
-    // Rounded, not cut: 0.7 + 0.1 is 0.7999... and must show as 80.
-    const long percent = std::lround(volume.outputVolume() * 100);
-    tip("当前音量 " + std::to_string(percent),
-        isIncreaseSystemVolume_ ? "laserPen_icon-10" : "laserPen_icon-11");
+    keys_.changeSystemVolume();
 }
 
 void HIDDevice::registerHotKey() {
@@ -421,7 +298,7 @@ void HIDDevice::registerHotKey() {
     if (context.hasService<platform::GlobalHotKeys>()) {
         auto& hotKeys = context.service<platform::GlobalHotKeys>();
         for (const auto& row : kHotKeyRows) {
-            const auto [key, flags] = storedShortcut(row);
+            const auto [key, flags] = storedReceiverShortcut(row.defaultsKey, row.defaultKey);
             const HotKeyRow* bound = &row;
             if (const auto id =
                     hotKeys.registerHotKey(key, flags, [this, bound] { pressHotKey(*this, *bound); }))
@@ -437,9 +314,5 @@ void HIDDevice::registerHotKey() {
 }
 
 void HIDDevice::unbindHotKeys() {
-    auto& context = platform::Context::current();
-    if (!hotKeys_.empty() && context.hasService<platform::GlobalHotKeys>())
-        for (const auto id : hotKeys_)
-            context.service<platform::GlobalHotKeys>().unregisterHotKey(id);
-    hotKeys_.clear();
+    unregisterReceiverHotKeys(hotKeys_);
 }

@@ -8,6 +8,7 @@
 #include "device/ble/SVBLEManager.h"
 #include "device/usb/HIDReceiverCatalog.h"
 #include "device/usb/SVHidCommandManager.h"
+#include "device/usb/SVUsbInfoManager.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
 #include "pointer/SVLaserPenManager.h"
@@ -54,6 +55,10 @@ std::vector<platform::HIDMatch> HIDDevice::registerDevice() {
 
 void HIDDevice::startMonitor() {
     openHandleNum_ = 0;
+    if (haveUseHandle_) {
+        loop_.post([] { SVUsbInfoManager::sharedInstance().startMonitorUSB(); });
+        return;
+    }
     auto& context = platform::Context::current();
     if (!context.hasService<platform::HIDManager>()) {
         platform::Log::write("no HID port is installed; USB receivers will not be found");
@@ -239,6 +244,12 @@ std::size_t HIDDevice::outputReportLength(std::span<const std::uint8_t> frame) c
 }
 
 std::int32_t HIDDevice::sendData(std::span<const std::uint8_t> frame) {
+    if (haveUseHandle_) {
+        // The hidapi path never opens a handle of the link's own, so nothing can be written there.
+        platform::Log::write("unable to open device");
+        SVAudioMonitorService::sharedInstance().hidCallbackType(0);
+        return platform::hid_result::noDevice;
+    }
     if (!deviceRef_) return platform::hid_result::noDevice;
     std::vector<std::uint8_t> report(outputReportLength(frame), 0);
     std::copy_n(frame.begin(), std::min(frame.size(), report.size()), report.begin());

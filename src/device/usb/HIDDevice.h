@@ -5,6 +5,7 @@
 // apart.
 #pragma once
 
+#include "device/usb/ReceiverKeyNumbers.h"
 #include "platform/hid/HIDManager.h"
 #include "platform/input/GlobalHotKeys.h"
 #include "platform/runloop/Timer.h"
@@ -73,12 +74,16 @@ public:
     // The pointer's mode key: cancels a running recognition, steps the voice key's function (typing,
     // translation, screen-cast, typing again) and shows the tip of the new one.
     void stepPointerVoiceMode();
+    // Switches the link to the alternative hidapi path: set to false at creation and nothing in the app
+    // sets it again; the hot-plug watcher replaces the HID port's monitor while it is on.
+    bool haveUseHandle() const { return haveUseHandle_; }
+    void setHaveUseHandle(bool value) { haveUseHandle_ = value; }
     virtual std::int64_t currentPid() const { return currentPid_; }
     virtual std::int64_t currentVid() const { return currentVid_; }
     std::int64_t openHandleNum() const { return openHandleNum_; }
-    std::int64_t tempNum() const { return tempNum_; }
-    bool isIncreaseSystemVolume() const { return isIncreaseSystemVolume_; }
-    bool isVolumeRepeating() const { return volumeTimer_.isValid(); }
+    std::int64_t tempNum() const { return keys_.tempNum(); }
+    bool isIncreaseSystemVolume() const { return keys_.isIncreaseSystemVolume(); }
+    bool isVolumeRepeating() const { return keys_.isVolumeRepeating(); }
     const platform::HIDInterfaceRef& deviceRef() const { return deviceRef_; }
     bool hasManager() const { return managerRef_ != nullptr; }
     // Frames waiting for the gap to end, oldest first, each cut to its report length.
@@ -107,8 +112,6 @@ private:
     void decodePointerReceiverStatus(const HidFrameReader& report);
     // Hands the code of a key number on unless it repeats the last one; false ends the report.
     bool pressStep(std::int64_t number);
-    std::int64_t pointerPressType(std::int64_t number);
-    void toggleTranslateMode();
     void unbindHotKeys();
 
     void accept(const platform::HIDInterfaceRef& device, const HIDReceiverModel& model, bool length33);
@@ -123,6 +126,7 @@ private:
 
     platform::RunLoop& loop_;
     bool isLength33_ = false;
+    bool haveUseHandle_ = false;
     bool isSendingData_ = false;
     std::unique_ptr<platform::HIDMonitor> managerRef_;
     platform::HIDInterfaceRef deviceRef_;
@@ -130,9 +134,7 @@ private:
     std::int64_t currentPid_ = 0;
     std::int64_t currentVid_ = 0;
     std::int64_t openHandleNum_ = 0;
-    std::int64_t tempNum_ = 0;
-    bool isIncreaseSystemVolume_ = false;
-    platform::Timer volumeTimer_;
+    ReceiverKeyNumbers keys_;
     std::vector<platform::HotKeyId> hotKeys_;
     std::deque<std::vector<std::uint8_t>> commandArr_;
     platform::Timer gap_;

@@ -2,6 +2,7 @@
 
 #include "General/QZKit/NSString+QZ.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/TextNumber.h"
 
 #include <algorithm>
 #include <cassert>
@@ -54,4 +55,9 @@ std::string HidFrameReader::head() const {
     std::string text = NSStringQZ::convertDataToHexStr(frame_.first(std::min(frame_.size(), kLoggedBytes)));
     if (frame_.size() > kLoggedBytes) text += "...";
     return text;
+}
+
+std::int64_t HidFrameReader::decimalAt(std::size_t index) const {
+    const std::uint8_t byte = at(index);
+    return platform::integerValue(NSStringQZ::convertDataToHexStr(std::span<const std::uint8_t>(&byte, 1)));
 }

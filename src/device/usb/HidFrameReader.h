@@ -30,6 +30,9 @@ public:
     std::uint16_t be16(std::size_t index) const {
         return static_cast<std::uint16_t>(at(index) << 8 | at(index + 1));
     }
+    // A byte that carries two decimal digits (85 percent is 0x85), read as its hex digits read as decimal,
+    // which stop at the first letter: 0x1A reads 1, 0xA0 reads 0.
+    std::int64_t decimalAt(std::size_t index) const;
     // `count` bytes from `offset`, cut at the end of the frame.
     std::span<const std::uint8_t> range(std::size_t offset, std::size_t count) const;
     // The bytes from `offset` to the end.

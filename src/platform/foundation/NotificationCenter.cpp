@@ -48,12 +48,15 @@ ObserverToken NotificationCenter::addObserver(const std::string& name, Handler h
 }
 
 void NotificationCenter::post(const std::string& name, std::optional<double> number) {
-    const Notification note{name, number};
+    post(Notification{name, number, {}});
+}
+
+void NotificationCenter::post(const Notification& note) {
     // Deliver to a snapshot: an observer removed meanwhile is skipped, one added meanwhile waits for the
     // next post, and a handler that drops its own token stays alive until it returns.
     const auto snapshot = state_->registrations;
     for (const auto& reg : snapshot)
-        if (reg->active && reg->name == name) reg->handler(note);
+        if (reg->active && reg->name == note.name) reg->handler(note);
 }
 
 } // namespace platform

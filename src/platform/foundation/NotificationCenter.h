@@ -3,7 +3,9 @@
 // observers may add or remove observers (themselves included) while a notification is being delivered.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,8 +15,10 @@ namespace platform {
 
 struct Notification {
     std::string name;
-    // The only payload the app's notifications carry: a number (the update progress percentage).
+    // The payload most of the app's notifications carry: a number (the update progress percentage).
     std::optional<double> number;
+    // The numeric properties of a USB device, for the hot-plug watcher's notifications ("idVendor", ...).
+    std::map<std::string, std::int64_t> properties;
 };
 
 class ObserverToken {
@@ -43,6 +47,7 @@ public:
 
     [[nodiscard]] ObserverToken addObserver(const std::string& name, Handler handler);
     void post(const std::string& name, std::optional<double> number = std::nullopt);
+    void post(const Notification& note);
 
 private:
     struct Registration;

@@ -22,6 +22,8 @@ public:
     // Detaches it; monitors that match its ids are told on the run loop.
     void unplug(const std::shared_ptr<FakeHIDInterface>& interface);
 
+    // The interfaces attached now, in the order they were plugged in.
+    const std::vector<std::shared_ptr<FakeHIDInterface>>& attached() const { return attached_; }
     // Monitors started and not yet destroyed.
     int liveMonitors() const;
     int monitorsStarted() const { return monitorsStarted_; }

@@ -6,16 +6,8 @@
 namespace {
 
 using devicesim::Bytes;
+using receivertest::status;
 using receivertest::TestBed;
-
-// A status report of a receiver without key setting: the report id, then bytes 1 to 8.
-Bytes status(std::initializer_list<std::pair<std::size_t, std::uint8_t>> bytes) {
-    Bytes report(9, 0);
-    report[0] = 0x0D;
-    for (const auto& [index, value] : bytes)
-        report[index] = value;
-    return report;
-}
 
 // A status report of a presentation-pointer receiver, whose byte 3 names its kind.
 Bytes pointerKey(std::initializer_list<std::pair<std::size_t, std::uint8_t>> bytes) {

@@ -80,6 +80,26 @@ public:
     std::vector<std::vector<std::uint8_t>> reports;
 };
 
+// A status report of a receiver without key setting: the report id, then bytes 1 to 8.
+inline devicesim::Bytes status(std::initializer_list<std::pair<std::size_t, std::uint8_t>> bytes) {
+    devicesim::Bytes report(9, 0);
+    report[0] = 0x0D;
+    for (const auto& [index, value] : bytes)
+        report[index] = value;
+    return report;
+}
+
+// The receiver link as its neighbours see it: only which receiver is open.
+class ReceiverAt : public HIDDevice {
+public:
+    ReceiverAt(std::int64_t vid, std::int64_t pid) : vid_(vid), pid_(pid) {}
+    std::int64_t currentVid() const override { return vid_; }
+    std::int64_t currentPid() const override { return pid_; }
+
+private:
+    std::int64_t vid_, pid_;
+};
+
 inline std::string hex(const std::vector<std::uint8_t>& bytes) {
     std::string text;
     char pair[3];

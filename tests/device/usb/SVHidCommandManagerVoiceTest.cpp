@@ -17,18 +17,8 @@ using devicesim::Bytes;
 using devicesim::DeviceFrames;
 using devicesim::DeviceVoice;
 using devicesim::VoiceStream;
+using receivertest::ReceiverAt;
 using receivertest::TestBed;
-
-// The receiver link as seen by the parser: only which receiver is open.
-class ReceiverAt : public HIDDevice {
-public:
-    ReceiverAt(std::int64_t vid, std::int64_t pid) : vid_(vid), pid_(pid) {}
-    std::int64_t currentVid() const override { return vid_; }
-    std::int64_t currentPid() const override { return pid_; }
-
-private:
-    std::int64_t vid_, pid_;
-};
 
 struct Batch {
     bool recording;

@@ -31,7 +31,8 @@ std::string PrivatePulseServer::program() {
     return test::findProgram("pulseaudio");
 }
 
-PrivatePulseServer::PrivatePulseServer(const std::string& folder) : socket_(folder + "/native") {
+PrivatePulseServer::PrivatePulseServer(const std::string& folder, const std::vector<std::string>& modules)
+    : socket_(folder + "/native") {
     std::filesystem::create_directories(folder + "/state");
     std::vector<std::string> args{program(),
                                   "-n",
@@ -43,6 +44,8 @@ PrivatePulseServer::PrivatePulseServer(const std::string& folder) : socket_(fold
                                   "--log-level=info",
                                   "--load=module-null-sink",
                                   "--load=module-native-protocol-unix socket=" + socket_};
+    for (const auto& module : modules)
+        args.push_back("--load=" + module);
     std::vector<std::string> env{"HOME=" + folder + "/state", "XDG_RUNTIME_DIR=" + folder,
                                  "PULSE_RUNTIME_PATH=" + folder, "PULSE_STATE_PATH=" + folder + "/state",
                                  "PATH=/usr/bin:/bin"};

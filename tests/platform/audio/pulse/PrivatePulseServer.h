@@ -7,6 +7,7 @@
 #include <string>
 #include <sys/types.h>
 #include <thread>
+#include <vector>
 
 namespace test {
 
@@ -16,7 +17,8 @@ public:
     static std::string program();
 
     // Starts the server in `folder` and waits (real time, up to 10 s) until it reports its start-up done.
-    explicit PrivatePulseServer(const std::string& folder);
+    // `modules` are loaded after the null sink and the socket, each as "name arguments".
+    explicit PrivatePulseServer(const std::string& folder, const std::vector<std::string>& modules = {});
     ~PrivatePulseServer();
     PrivatePulseServer(const PrivatePulseServer&) = delete;
     PrivatePulseServer& operator=(const PrivatePulseServer&) = delete;
