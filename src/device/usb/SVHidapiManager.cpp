@@ -134,10 +134,12 @@ int SVHidapiManager::readReport(std::size_t count) {
     buffer_.fill(0);
     buffer_[0] = kReportId;
     const int read = handle_->read(std::span<std::uint8_t>(buffer_.data(), count));
-    if (read < 0) {
+    // A receiver pulled out fails every read until the link is closed: one report of it is enough.
+    if (read < 0 && !readFailing_) {
         platform::Log::write("Unable to get a feature report.");
         platform::Log::write(narrow(handle_->error()));
     }
+    readFailing_ = read < 0;
     return read;
 }
 

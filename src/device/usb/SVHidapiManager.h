@@ -103,6 +103,7 @@ private:
     std::array<std::uint8_t, 256> buffer_{};
     // The byte count of the poll loop's last read.
     int lastRead_ = 0;
+    bool readFailing_ = false;
     platform::Timer nextRead_;
     std::vector<platform::HotKeyId> hotKeys_;
     // Dropped with the manager, so a read already posted finds it gone.

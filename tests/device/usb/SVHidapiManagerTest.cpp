@@ -300,6 +300,17 @@ TEST(SVHidapiManager, CloseEndsThePollLoopAndTheLibrary) {
     EXPECT_TRUE(bed.presses.empty());
 }
 
+TEST(SVHidapiManager, AReceiverPulledOutIsReportedOnceAndPolledOn) {
+    HidapiBed bed;
+    auto& receiver = bed.polling(0x25BA, 0x24AB);
+    receiver.unplug();
+    bed.settle();
+    bed.context.loop.advance(0.5);
+    EXPECT_EQ(count(bed.logLines, "Unable to get a feature report."), 1u);
+    EXPECT_EQ(count(bed.logLines, "device disconnected"), 1u);
+    EXPECT_TRUE(bed.manager().isOpen()) << "only a close ends the link";
+}
+
 // Voice and key frames of a key-setting receiver go through the hidapi path to the frame parser, which
 // hands the same codes and the same audio as on the main path.
 TEST(SVHidapiManager, KeyAndVoiceFramesOfAKeySettingReceiverReachTheParser) {
