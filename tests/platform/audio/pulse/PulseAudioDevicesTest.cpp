@@ -27,7 +27,8 @@ protected:
                 "module-remap-source source_name=receiver master=base "
                 "source_properties='device.description=USB_Audio device.product.name=Sorvane'",
                 "module-null-source source_name=twin description=Sorvane"});
-        if (!server->running()) GTEST_SKIP() << "pulseaudio does not start here: " << server->log();
+        // Installed but not starting is a fault of the test machine worth seeing, not a reason to skip.
+        ASSERT_TRUE(server->running()) << "pulseaudio did not start: " << server->log();
         devices = &context.setService<AudioDevices>(std::make_unique<PulseAudioDevices>(server->address()));
     }
 
