@@ -5,7 +5,6 @@
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
 #include "device/DeviceState.h"
-#include "device/usb/HIDDevice.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
 #include "pointer/SVLaserPenManager.h"
@@ -26,11 +25,6 @@ constexpr std::size_t kPollReportBytes = 64;
 constexpr std::size_t kStatusBytes = 8;
 // A short first report is read again after this long; the poll loop waits as long after an empty read.
 constexpr double kReadAgain = 0.01;
-
-struct HotKeyReceiver {
-    std::uint16_t vid, pid;
-};
-constexpr HotKeyReceiver kHotKeyReceivers[] = {{0x13BA, 0x12AB}, {0x13CA, 0x12AC}};
 
 // Wide texts of the library (four bytes a character) as UTF-8; other code points than ASCII are rare in
 // serial numbers, so anything beyond it reads "?".
@@ -118,9 +112,8 @@ void SVHidapiManager::didOpen(PressCallback callback) {
     getHidInfo();
     callbackBlock_ = std::move(callback);
     store().setUsbConnect(true);
-    const auto& receiver = HIDDevice::sharedManager();
-    for (const auto& row : kHotKeyReceivers)
-        if (receiver.currentVid() == row.vid && receiver.currentPid() == row.pid) registerHotKey();
+    // Binds the F keys of the keyboard-style receivers; any other receiver has none.
+    registerHotKey();
 }
 
 void SVHidapiManager::hidRequestClose() {
