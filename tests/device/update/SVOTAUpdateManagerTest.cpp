@@ -66,10 +66,17 @@ protected:
     void awaitStatus(int posts) {
         EXPECT_TRUE(context.loop.pumpUntil([&] { return statusPosts >= posts; }, 10));
     }
-    // Waits for the offer request and its follow-up, if any, to be answered.
-    void awaitRequests(std::size_t count) {
-        EXPECT_TRUE(context.loop.pumpUntil([&] { return server.requestCount() >= count; }, 10));
-        context.loop.pumpUntil([] { return false; }, 0.3);
+    // Runs a check and waits until its reply was taken (the offer is stored before anything else).
+    void check(bool dongle = false) {
+        auto& offer = dongle ? manager().otaDongleModel() : manager().otaModel();
+        if (dongle) {
+            manager().setOtaDongleModel(std::nullopt);
+            manager().checkDongleOTAInfo();
+        } else {
+            manager().setOtaModel(std::nullopt);
+            manager().checkOTAInfo();
+        }
+        EXPECT_TRUE(context.loop.pumpUntil([&] { return offer.has_value(); }, 10));
     }
     std::string cached(const std::string& name) { return context.paths().caches() + "/" + name; }
 
@@ -83,10 +90,8 @@ TEST_F(UpdateManager, TheMouseCheckSendsTheVersionWithoutItsV) {
     user().mouseInfoItem().setFirmwareVersion(std::string("v1.05"));
     user().mouseInfoItem().setDongleVersion(std::string("v3.00"));
     offer("");
-    manager().checkOTAInfo();
-    awaitRequests(1);
-    manager().checkDongleOTAInfo();
-    awaitRequests(2);
+    check();
+    check(true);
     const auto requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_NE(requests[0].target.find("productCode=114&type=MOUSE&num=1.05"), std::string::npos)
@@ -118,8 +123,7 @@ TEST_F(UpdateManager, TheSameFileIsNotFetchedAgainUntilItIsDeleted) {
     manager().checkOTAInfo();
     awaitStatus(1);
 
-    manager().checkOTAInfo();
-    awaitRequests(3);
+    check();
     EXPECT_EQ(downloadsOf("fw_v2.txt"), 1u) << "same name, file present: no download";
     EXPECT_EQ(statusPosts, 1);
 
@@ -241,9 +245,10 @@ TEST_F(UpdateManager, AnOlderOrEqualManifestOffersNothing) {
     context.config().set("shortVersion", "1.2.0");
     for (const std::string manifest : {"1.2.0", "1.1.9"}) {
         server.on("GET", "/Sorvane_BLE/update_mac.txt", {200, "text/plain", manifest});
-        const auto before = server.requestCount();
+        // The manifest is written and read back in one step on the main loop.
+        fs::remove(cached("update_mac.txt"));
         manager().checkAppVersion();
-        awaitRequests(before + 1);
+        EXPECT_TRUE(context.loop.pumpUntil([&] { return fs::exists(cached("update_mac.txt")); }, 10));
     }
     EXPECT_TRUE(delegate.sheets.empty());
 }
