@@ -10,6 +10,7 @@
 #include "device/usb/SVHidCommandManager.h"
 #include "platform/foundation/Log.h"
 #include "platform/hid/FakeHIDManager.h"
+#include "platform/http/HttpTransport.h"
 #include "support/TestContext.h"
 #include "voice/SVAudioMonitorService.h"
 
@@ -32,10 +33,18 @@ constexpr Receiver kReceivers[] = {
 // A fresh interface now and then, so the reports written to it do not pile up.
 constexpr int kInputsPerInterface = 2000;
 
+// The speech chip's last reply asks for a token; the request goes nowhere and is never answered.
+class SilentTransport : public platform::HttpTransport {
+public:
+    void send(platform::HttpRequest, std::function<void(platform::HttpResponse)>) override {}
+};
+
 struct Bench {
     platform::TestContext context;
     platform::FakeHIDManager& hid = context.setService<platform::HIDManager>(
         std::make_unique<platform::FakeHIDManager>(context.runLoop()));
+    platform::HttpTransport& http =
+        context.setService<platform::HttpTransport>(std::make_unique<SilentTransport>());
     std::shared_ptr<platform::FakeHIDInterface> plugged;
     std::size_t receiver = SIZE_MAX;
     int inputs = 0;

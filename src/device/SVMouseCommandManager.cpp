@@ -21,6 +21,11 @@ template <typename Command> void either(Command&& command) {
         command(SVHidCommandManager::sharedInstance());
 }
 
+// Commands only a USB receiver takes: dropped while the mouse is reached over Bluetooth LE.
+template <typename Command> void usbOnly(Command&& command) {
+    if (!overBluetooth()) command(SVHidCommandManager::sharedInstance());
+}
+
 } // namespace
 
 SVMouseCommandManager& SVMouseCommandManager::sharedInstance() {
@@ -120,7 +125,32 @@ void SVMouseCommandManager::setPressType(std::int64_t value) {
 }
 
 void SVMouseCommandManager::sendSearchMouseConnectStatusData() {
-    if (!overBluetooth()) SVHidCommandManager::sharedInstance().sendSearchMouseConnectStatusData();
+    usbOnly([](auto& link) { link.sendSearchMouseConnectStatusData(); });
+}
+
+void SVMouseCommandManager::sendStartOTAData() {
+    either([](auto& link) { link.sendStartOTAData(); });
+}
+void SVMouseCommandManager::sendOTAFileData() {
+    either([](auto& link) { link.sendOTAFileData(); });
+}
+void SVMouseCommandManager::sendEndOTAData() {
+    either([](auto& link) { link.sendEndOTAData(); });
+}
+void SVMouseCommandManager::sendCancelOTAData() {
+    either([](auto& link) { link.sendCancelOTAData(); });
+}
+void SVMouseCommandManager::sendStartOTADongleData() {
+    usbOnly([](auto& link) { link.sendStartOTADongleData(); });
+}
+void SVMouseCommandManager::sendOTADongleFileData() {
+    usbOnly([](auto& link) { link.sendOTADongleFileData(); });
+}
+void SVMouseCommandManager::sendEndOTADongleData() {
+    usbOnly([](auto& link) { link.sendEndOTADongleData(); });
+}
+void SVMouseCommandManager::sendCancelOTADongleData() {
+    usbOnly([](auto& link) { link.sendCancelOTADongleData(); });
 }
 
 // Copy and paste are typed by the receiver's key command; these frames have no meaning on any link.

@@ -50,8 +50,19 @@ public:
     virtual void sendGetReceiveData();
     virtual void setPressType(std::int64_t value);
 
+    // The mouse's firmware transfer, on the link the mouse is reached over.
+    virtual void sendStartOTAData();
+    virtual void sendOTAFileData();
+    virtual void sendEndOTAData();
+    virtual void sendCancelOTAData();
+
     // --- USB only: nothing while the mouse is connected over Bluetooth LE ---
     virtual void sendSearchMouseConnectStatusData();
+    // The receiver's own firmware transfer.
+    virtual void sendStartOTADongleData();
+    virtual void sendOTADongleFileData();
+    virtual void sendEndOTADongleData();
+    virtual void sendCancelOTADongleData();
 
     // --- kept for their callers; no link takes them ---
     virtual void sendCopyAndPasteData(std::int64_t value);

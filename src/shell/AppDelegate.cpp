@@ -7,6 +7,6 @@ AppDelegate& AppDelegate::sharedInstance() {
     return platform::Context::current().shared<AppDelegate>();
 }
 
-void AppDelegate::showSheet(const SVAlertContent& alert) {
+void AppDelegate::showSheet(const SVAlertContent& alert, std::function<void(int response)>) {
     SVToolManager::writeLog("alert: " + alert.messageText + " (" + alert.informativeText + ")");
 }

@@ -4,12 +4,15 @@
 
 #include "shell/SVAlertContent.h"
 
+#include <functional>
+
 class AppDelegate {
 public:
     virtual ~AppDelegate() = default;
     static AppDelegate& sharedInstance();
 
-    // Shows the alert as a sheet on the application's main window; a button only closes it. Until the
-    // window exists the alert goes to the log, so what the user should have read is kept.
-    virtual void showSheet(const SVAlertContent& alert);
+    // Shows the alert as a sheet on the application's main window and tells `completion`, when given,
+    // which button closed it (1000 for the first, 1001 for the second ...). Until the window exists the
+    // alert goes to the log, so what the user should have read is kept; such an alert is never answered.
+    virtual void showSheet(const SVAlertContent& alert, std::function<void(int response)> completion = {});
 };

@@ -12,7 +12,9 @@ namespace {
 
 class SheetRecorder : public AppDelegate {
 public:
-    void showSheet(const SVAlertContent& alert) override { sheets.push_back(alert); }
+    void showSheet(const SVAlertContent& alert, std::function<void(int)>) override {
+        sheets.push_back(alert);
+    }
     std::vector<SVAlertContent> sheets;
 };
 

@@ -58,6 +58,10 @@ public:
     void sendLaserPenEnterMouseStatusData() override { note("sendLaserPenEnterMouseStatusData"); }
     void sendLaserPenQuitMouseStatusData() override { note("sendLaserPenQuitMouseStatusData"); }
     void sendGetReceiveData() override { note("sendGetReceiveData"); }
+    void sendStartOTAData() override { note("sendStartOTAData"); }
+    void sendOTAFileData() override { note("sendOTAFileData"); }
+    void sendEndOTAData() override { note("sendEndOTAData"); }
+    void sendCancelOTAData() override { note("sendCancelOTAData"); }
 
 protected:
     void note(const std::string& what) { calls_.push_back(prefix_ + what); }
@@ -71,6 +75,10 @@ class RecordingUsb : public Recording<SVHidCommandManager> {
 public:
     using Recording::Recording;
     void sendSearchMouseConnectStatusData() override { note("sendSearchMouseConnectStatusData"); }
+    void sendStartOTADongleData() override { note("sendStartOTADongleData"); }
+    void sendOTADongleFileData() override { note("sendOTADongleFileData"); }
+    void sendEndOTADongleData() override { note("sendEndOTADongleData"); }
+    void sendCancelOTADongleData() override { note("sendCancelOTADongleData"); }
 };
 
 enum class Route { either, usbOnly, none };
@@ -125,6 +133,14 @@ const RouteCase kRoutes[] = {
     {"refresh", [](auto& m) { m.checkElectricStatus(); }, "sendGetMouseInfoData", Route::either},
     {"search", [](auto& m) { m.sendSearchMouseConnectStatusData(); }, "sendSearchMouseConnectStatusData",
      Route::usbOnly},
+    {"otaStart", [](auto& m) { m.sendStartOTAData(); }, "sendStartOTAData", Route::either},
+    {"otaFile", [](auto& m) { m.sendOTAFileData(); }, "sendOTAFileData", Route::either},
+    {"otaEnd", [](auto& m) { m.sendEndOTAData(); }, "sendEndOTAData", Route::either},
+    {"otaCancel", [](auto& m) { m.sendCancelOTAData(); }, "sendCancelOTAData", Route::either},
+    {"dongleStart", [](auto& m) { m.sendStartOTADongleData(); }, "sendStartOTADongleData", Route::usbOnly},
+    {"dongleFile", [](auto& m) { m.sendOTADongleFileData(); }, "sendOTADongleFileData", Route::usbOnly},
+    {"dongleEnd", [](auto& m) { m.sendEndOTADongleData(); }, "sendEndOTADongleData", Route::usbOnly},
+    {"dongleCancel", [](auto& m) { m.sendCancelOTADongleData(); }, "sendCancelOTADongleData", Route::usbOnly},
     {"copyPaste", [](auto& m) { m.sendCopyAndPasteData(1); }, "", Route::none},
     {"copyPasteRelease", [](auto& m) { m.sendCopyAndPasteReleaseData(); }, "", Route::none},
     {"resetKey", [](auto& m) { m.sendResetKeyStatusData(); }, "", Route::none},

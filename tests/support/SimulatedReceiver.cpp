@@ -48,7 +48,7 @@ void SimulatedReceiver::plug() {
         interfaces_.push_back(
             hid_.plug({usage.usagePage, usage.usage, spec_.vendorId, spec_.productId, spec_.version,
                        spec_.serial, pathPrefix_ + "/" + std::to_string(i)}));
-        if (family_) observe(*interfaces_.back(), i);
+        if (family_ || !responders_.empty()) observe(*interfaces_.back(), i);
     }
     plugged_ = true;
 }
@@ -86,7 +86,16 @@ void SimulatedReceiver::observe(platform::FakeHIDInterface& interface, std::size
     });
 }
 
+void SimulatedReceiver::addResponder(Responder responder) {
+    responders_.push_back(std::move(responder));
+    for (std::size_t i = 0; i < interfaces_.size(); ++i)
+        observe(*interfaces_[i], i);
+}
+
 void SimulatedReceiver::answer(std::size_t interface, const std::vector<std::uint8_t>& query) {
+    for (const auto& responder : responders_)
+        if (responder(interface, query)) return;
+    if (!family_) return;
     for (const auto& row : kQueries) {
         if (row.family != *family_ || query.size() < row.prefix.size() ||
             !std::equal(row.prefix.begin(), row.prefix.end(), query.begin()))

@@ -7,6 +7,7 @@
 #include "support/SimulatedMouse.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,6 +65,11 @@ public:
     void sendDeviceInfo();
     void sendConnection(bool connected);
 
+    // Something more the receiver answers: asked first with every report the app writes, it tells
+    // whether it took the report.
+    using Responder = std::function<bool(std::size_t interface, const std::vector<std::uint8_t>& report)>;
+    void addResponder(Responder responder);
+
 private:
     void observe(platform::FakeHIDInterface& interface, std::size_t index);
     void answer(std::size_t interface, const std::vector<std::uint8_t>& query);
@@ -77,6 +83,7 @@ private:
     std::vector<WrittenReport> earlier_;
     std::optional<FrameFamily> family_;
     SimulatedMouse mouse_;
+    std::vector<Responder> responders_;
 };
 
 } // namespace devicesim

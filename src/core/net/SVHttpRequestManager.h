@@ -17,6 +17,12 @@ class SVAIContentModel;
 using SVChatTurn = std::shared_ptr<SVAIContentModel>;
 // Success carries the current turn; failure the transfer's error.
 using SVChatCallback = std::function<void(bool success, const std::variant<SVChatTurn, SVError>& result)>;
+// Where a download goes: given the name the server suggests, already reduced to a safe base name, the full
+// path to write, or an empty text to refuse the file.
+using SVDownloadDestination = std::function<std::string(const std::string& suggestedFilename)>;
+// Success carries the path the file was written to; failure the transfer's, the server's or the disk's error.
+using SVDownloadCompletion =
+    std::function<void(bool success, const std::variant<std::string, SVError>& result)>;
 
 class SVHttpRequestManager {
 public:
@@ -32,6 +38,11 @@ public:
     virtual void httpRequestWithScene(std::shared_ptr<SVNetSceneInterface> scene, SVHttpCallback callback);
     // Whether the platform knows the network to be unreachable; a state it cannot tell counts as reachable.
     virtual bool validNetworkIsNotReable();
+    // Fetches a file and writes it atomically (mode 0600) where `destination` says, only once a 2xx reply
+    // has arrived whole, so a failed or refused download leaves whatever was there before. The completion
+    // follows once, on the main loop.
+    virtual void downloadTaskWithRequest(platform::HttpRequest request, SVDownloadDestination destination,
+                                         SVDownloadCompletion completionHandler);
 
     // --- direct service calls ---
     // The back-end server's OCR of a PNG image: the recognised lines joined by line feeds.

@@ -38,6 +38,10 @@ public:
     virtual void sendLaserPenEnterMouseStatusData() {}
     virtual void sendLaserPenQuitMouseStatusData() {}
     virtual void sendGetReceiveData() {}
+    virtual void sendStartOTAData() {}
+    virtual void sendOTAFileData() {}
+    virtual void sendEndOTAData() {}
+    virtual void sendCancelOTAData() {}
 
     // The mouse is sending voice audio over this link.
     bool isStartVoice() const { return isStartVoice_; }

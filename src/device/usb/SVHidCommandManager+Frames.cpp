@@ -49,11 +49,18 @@ const std::vector<M::FrameRow>& SVHidCommandManager::frameRows() {
     static const std::vector<FrameRow> rows = {
         {2, {0x0D, 0x52, 0x43}, &M::handleDirectConnection},
         {2, {0x0D, 0x5A, 0x3F, 0x02}, &M::handleFourDVoicePacket},
+        {2, {0x0D, 0xAB, 0xC0}, &M::handleDongleOTAStart},
+        {2, {0x0D, 0xAB, 0xC1}, &M::handleDongleOTAChunk},
+        {2, {0x0D, 0xAB, 0xC2}, &M::handleDongleOTAEnd},
+        {2, {0x0D, 0x81, 0xAB, 0xC0, 0x64, 0x00}, &M::handleRemoteOTAStart},
+        {2, {0x0D, 0x81, 0xAB, 0xC1}, &M::handleRemoteOTAChunk},
+        {2, {0x0D, 0x81, 0xAB, 0xC2}, &M::handleRemoteOTAEnd},
         {7, {0xA6}, &M::handleTelinkFrame},
         {7, {0xA5}, &M::handlePlan7VoicePacket},
         {6, {0x1B}, &M::handlePlan6VoicePacket},
         {4, {0x1B}, &M::handlePlan4VoicePacket},
         {6, {0x0C, 0x4D}, &M::handleTelinkFrame},
+        {6, {0x0C, 0x4E}, &M::handleSpeechChip},
         {4, {0x0C, 0x10, 0x2F}, &M::handlePlan4DeviceInfo},
         {4, {0x0C, 0x10, 0x26}, &M::handleInfoRequest},
         {4, {0x0C, 0x10, 0x22}, &M::handleInfoRequest},
@@ -88,6 +95,13 @@ const std::vector<M::CommandRow>& SVHidCommandManager::fourDCommandRows() {
         {0x92, &M::handlePointerEffect, false},     {0x93, &M::handlePointerEffect, false},
         {0x9A, &M::handlePointerVoiceKey, false},   {0x9B, &M::handlePointerModeKey, false},
         {0x9C, &M::handlePointerCommandKey, false}, {0x9D, &M::handlePointerCommandKey, false},
+        {0x70, &M::handleMouseOTAStart, false},     {0x71, &M::handleMouseOTAChunk, false},
+        {0x72, &M::handleMouseOTAEnd, false},       {0x74, &M::handleMouseOTACancel, false},
+        {0x83, &M::handleLightingReply, false},     {0x84, &M::handleLightingReply, false},
+        {0x85, &M::handleLightingReply, false},     {0x86, &M::handleLightingReply, false},
+        {0x87, &M::handleLightingReply, false},     {0x88, &M::handleLightingReply, false},
+        {0x89, &M::handleLightingReply, false},     {0x8A, &M::handleLightingReply, false},
+        {0x8B, &M::handleLightingReply, false},     {0x8C, &M::handleLightingReply, false},
     };
     return rows;
 }
@@ -178,6 +192,7 @@ void SVHidCommandManager::handleTelinkStatus(const HidFrameReader& frame) {
     else
         disconnectStep();
     post(devicenote::kHadElectricInfo);
+    handleTelinkStatusSettings(frame);
 }
 
 void SVHidCommandManager::handleFourDStatus(const HidFrameReader& frame) {

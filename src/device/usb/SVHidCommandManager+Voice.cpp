@@ -258,7 +258,7 @@ void SVHidCommandManager::handlePlan4VoicePacket(const HidFrameReader& frame) {
         if (plan4DroppedByte_ == 0) imaSetDecoderState(0, 0);
         offset = 1;
         size = 31;
-    } else if (frame.at(1) != 0) {
+    } else if (frame.size() > 1 && frame.at(1) != 0) {
         offset = 2;
         size = 50;
     } else {

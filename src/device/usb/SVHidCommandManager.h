@@ -91,6 +91,22 @@ public:
     virtual void sendSetTelinkBurnerInfoIC_Direction(std::int64_t value);
     virtual void sendSetTelinkBurnerInfoSN(const std::string& hexDigits);
 
+    // --- firmware transfers (chip plan 2): start, one chunk per acknowledgement, end, cancel ---
+    // The mouse's; on a remote control (device kind 4) each hands over to its remote-control twin.
+    virtual void sendStartOTAData();
+    virtual void sendOTAFileData();
+    virtual void sendEndOTAData();
+    virtual void sendCancelOTAData();
+    // The receiver's own firmware; its chunks are numbered from 1.
+    virtual void sendStartOTADongleData();
+    virtual void sendOTADongleFileData();
+    virtual void sendEndOTADongleData();
+    virtual void sendCancelOTADongleData();
+    virtual void sendStartOTARemoteControlData();
+    virtual void sendOTAFileRemoteControlData();
+    virtual void sendEndOTARemoteControlData();
+    virtual void sendCancelOTARemoteControlData();
+
     // --- connection poll ---
     // (Re)starts the poll: every 5 s on chip plan 4, every 3 s on the others.
     virtual void startTimer();
@@ -219,6 +235,36 @@ private:
     void handOverBatch(bool stillRecording);
     static std::size_t voiceBatchSize();
 
+    // Firmware transfers (SVHidCommandManager+Firmware.cpp).
+    struct FirmwareTarget;
+    static const FirmwareTarget& mouseFirmware();
+    static const FirmwareTarget& dongleFirmware();
+    static const FirmwareTarget& remoteFirmware();
+    // Sends the chunk `currentOTAIndex` names, or the end frame once every chunk is through.
+    void sendFirmwareChunk(const FirmwareTarget& target);
+    void sendFirmwareEnd(const FirmwareTarget& target);
+    bool isRemoteControl() const;
+
+    // Setting replies and acknowledgements (SVHidCommandManager+Settings.cpp).
+    void handleTelinkStatusSettings(const HidFrameReader& frame);
+    void handleLightingReply(const HidFrameReader& frame);
+    void handleMouseOTAStart(const HidFrameReader& frame);
+    void handleMouseOTAChunk(const HidFrameReader& frame);
+    void handleMouseOTAEnd(const HidFrameReader& frame);
+    void handleMouseOTACancel(const HidFrameReader& frame);
+    void handleDongleOTAStart(const HidFrameReader& frame);
+    void handleDongleOTAChunk(const HidFrameReader& frame);
+    void handleDongleOTAEnd(const HidFrameReader& frame);
+    void handleRemoteOTAStart(const HidFrameReader& frame);
+    void handleRemoteOTAChunk(const HidFrameReader& frame);
+    void handleRemoteOTAEnd(const HidFrameReader& frame);
+    void handleSpeechChip(const HidFrameReader& frame);
+    // What follows a transfer the device reports as a success: the device restarts and is asked again.
+    void firmwareSucceeded(bool askAgain);
+    void firmwareFailed();
+    // The status byte of a 4D-family frame.
+    static std::int8_t fourDStatus(const HidFrameReader& frame);
+
     void send(HidCommand command, std::initializer_list<std::int64_t> arguments = {});
     void sendFrame(const HidFrame& frame);
     std::int64_t chipPlan() const;
@@ -240,4 +286,6 @@ private:
     platform::Timer checkVoiceTimer_;
     // The chip-plan-4 firmware question that follows a device-information reply.
     platform::Timer firmwareRequest_;
+    // The device-information question 5 s after a firmware transfer succeeded.
+    platform::Timer afterFirmware_;
 };

@@ -376,3 +376,17 @@ TEST(VoiceThroughTheReceiver, ASimulatedMouseStreamsARecordingThroughTheLink) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(VoicePackets, AChipPlan4PacketOfItsFirstByteAloneIsDroppedWithALine) {
+    receivertest::TestBed bed;
+    bed.open(0x3151, 0x10AB);
+    bed.commands.setIsStartVoice(true);
+    bed.parse({0x1B});
+    EXPECT_TRUE(bed.commands.audioData().empty());
+    ASSERT_EQ(bed.logLines.size(), 1u);
+    EXPECT_NE(bed.logLines[0].find("voice packet"), std::string::npos) << bed.logLines[0];
+}
+
+} // namespace
