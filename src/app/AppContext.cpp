@@ -1,6 +1,7 @@
 #include "app/AppContext.h"
 
 #include "platform/audio/pulse/PulseAudioPlayer.h"
+#include "platform/ble/linux/BluezAdapter.h"
 #include "platform/foundation/FileUserDefaults.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/linux/LinuxSystemInfo.h"
@@ -40,6 +41,7 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<u
     auto& spawner = setService<platform::ProcessSpawner>(std::make_unique<platform::PosixSpawner>(loop));
     setService<platform::Workspace>(std::make_unique<platform::XdgWorkspace>(spawner));
     setService<platform::HIDManager>(std::make_unique<platform::LinuxHIDManager>(loop));
+    setService<platform::BleAdapter>(std::make_unique<platform::BluezAdapter>(loop));
     setService<platform::AudioPlayer>(std::make_unique<platform::PulseAudioPlayer>(loop));
     setService<platform::HttpTransport>(std::make_unique<platform::CurlHttpTransport>(loop));
     ui::qt::QtBackend::install(*this);

@@ -11,5 +11,13 @@ constexpr const char* kHadElectricInfo = "HadElectricInfoNotification";
 constexpr const char* kUpdateDPIItem = "kUpdateDPIItemNotification";
 constexpr const char* kUpdateFirmwareVersion = "kUpdateFirmwareVersionNotification";
 constexpr const char* kUpdateTitle = "kUpdateTitleNotification";
+constexpr const char* kBleConnect = "kBleConnectNotification";
+constexpr const char* kBleDisConnect = "kBleDisConnectNotification";
+constexpr const char* kUpdateLightingEffects = "kUpdateLightingEffectsNotification";
+constexpr const char* kUpdateMouseLeftOrRightHandBehavior = "kUpdateMouseLeftOrRightHandBehaviorNotification";
+constexpr const char* kUpdateOTAProgress = "kUpdateOTAProgressNotification";
+constexpr const char* kUpdateOTASuccess = "kUpdateOTASuccessNotification";
+constexpr const char* kUpdateOTAFail = "kUpdateOTAFailNotification";
+constexpr const char* kUpdateOTACancel = "kUpdateOTACancelNotification";
 
 } // namespace devicenote

@@ -73,6 +73,8 @@ public:
     // The pointer's mode key: cancels a running recognition, steps the voice key's function (typing,
     // translation, screen-cast, typing again) and shows the tip of the new one.
     void stepPointerVoiceMode();
+    // The mouse's mode key: the voice key switches between typing and translation, with the new mode's tip.
+    void toggleTranslateMode();
     virtual std::int64_t currentPid() const { return currentPid_; }
     virtual std::int64_t currentVid() const { return currentVid_; }
     std::int64_t openHandleNum() const { return openHandleNum_; }
@@ -108,7 +110,6 @@ private:
     // Hands the code of a key number on unless it repeats the last one; false ends the report.
     bool pressStep(std::int64_t number);
     std::int64_t pointerPressType(std::int64_t number);
-    void toggleTranslateMode();
     void unbindHotKeys();
 
     void accept(const platform::HIDInterfaceRef& device, const HIDReceiverModel& model, bool length33);
