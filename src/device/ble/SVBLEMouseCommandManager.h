@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 class BleFrameReader;
@@ -131,6 +132,9 @@ private:
     void handleOTAStart(const BleFrameReader& frame);
     void handleOTAChunkAck(const BleFrameReader& frame);
     void handleOTAEnd(const BleFrameReader& frame);
+    // False when the link refused the chunk (down, or the chunk longer than one write carries).
+    bool sendChunk(std::span<const std::uint8_t> data);
+    static std::string firmwarePath();
 
     AdpcmState state_;
     bool isStartVoice_ = false;
