@@ -1,8 +1,8 @@
 #include "platform/ble/linux/BluezAdapter.h"
 
-#include "MockBluez.h"
 #include "platform/foundation/Log.h"
 #include "platform/runloop/ManualRunLoop.h"
+#include "support/MockBluez.h"
 
 #include <gtest/gtest.h>
 

@@ -38,8 +38,9 @@ BleState BluezCentral::state() const {
 }
 
 void BluezCentral::stateChanged(BleState state) {
-    if (state == BleState::poweredOn && std::exchange(scanWanted_, false)) scanForPeripherals();
     deliver([state](BleCentralDelegate& delegate) { delegate.centralDidUpdateState(state); });
+    // After the state is told, so the delegate hears of the adapter before any discovery on it.
+    if (state == BleState::poweredOn && std::exchange(scanWanted_, false)) scanForPeripherals();
 }
 
 void BluezCentral::scanForPeripherals() {

@@ -1,4 +1,4 @@
-#include "MockBluez.h"
+#include "support/MockBluez.h"
 
 #include "support/findProgram.h"
 
