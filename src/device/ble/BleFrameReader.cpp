@@ -1,8 +1,7 @@
 #include "device/ble/BleFrameReader.h"
 
+#include "General/QZKit/NSString+QZ.h"
 #include "platform/foundation/Log.h"
-
-#include <cstdio>
 
 namespace {
 
@@ -30,11 +29,5 @@ bool BleFrameReader::requirePayload(std::size_t count, const char* what) const {
 }
 
 std::string BleFrameReader::hex() const {
-    std::string text;
-    for (std::uint8_t byte : frame_) {
-        char digits[3];
-        std::snprintf(digits, sizeof digits, "%02x", byte);
-        text += digits;
-    }
-    return text;
+    return NSStringQZ::convertDataToHexStr(frame_);
 }
