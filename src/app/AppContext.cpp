@@ -2,6 +2,7 @@
 
 #include "platform/audio/pulse/PulseAudioDevices.h"
 #include "platform/audio/pulse/PulseAudioPlayer.h"
+#include "platform/ble/linux/BluezAdapter.h"
 #include "platform/foundation/FileUserDefaults.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/linux/LinuxSystemInfo.h"
@@ -44,6 +45,7 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<u
     setService<platform::HIDManager>(std::make_unique<platform::LinuxHIDManager>(loop));
     // Only the alternative USB path calls it, and that path stays switched off.
     setService<platform::HidapiLibrary>(std::make_unique<platform::HidapiHidrawLibrary>());
+    setService<platform::BleAdapter>(std::make_unique<platform::BluezAdapter>(loop));
     setService<platform::AudioPlayer>(std::make_unique<platform::PulseAudioPlayer>(loop));
     setService<platform::AudioDevices>(std::make_unique<platform::PulseAudioDevices>());
     setService<platform::HttpTransport>(std::make_unique<platform::CurlHttpTransport>(loop));

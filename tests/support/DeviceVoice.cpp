@@ -2,6 +2,7 @@
 
 #include "device/audio/ImaAdpcm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -69,6 +70,20 @@ std::vector<std::int16_t> DeviceVoice::speech(std::size_t count) {
         samples[k] = static_cast<std::int16_t>(14000 * swell * tone);
     }
     return samples;
+}
+
+VoiceStream DeviceVoice::bluetooth(std::span<const std::int16_t> samples, std::size_t valueBytes) {
+    VoiceStream stream;
+    AdpcmState state;
+    const Encoded encoded = encode(state, samples.first(samples.size() / 2 * 2));
+    const Bytes codes = pack(encoded.codes, Nibbles::lowFirst);
+    for (std::size_t at = 0; at < codes.size(); at += valueBytes)
+        stream.frames.emplace_back(codes.begin() + static_cast<std::ptrdiff_t>(at),
+                                   codes.begin() +
+                                       static_cast<std::ptrdiff_t>(std::min(at + valueBytes, codes.size())));
+    stream.pcm = encoded.pcm;
+    stream.batches = codes;
+    return stream;
 }
 
 VoiceStream DeviceVoice::fourD(std::span<const std::int16_t> samples) {

@@ -21,6 +21,9 @@ public:
     // A spoken-like test signal: two sines with a slow swell, `count` samples at 16 kHz.
     static std::vector<std::int16_t> speech(std::size_t count);
 
+    // Plain Bluetooth LE notifications of `valueBytes` codes each, low nibble first, one stream state
+    // throughout; the last value holds what is left.
+    static VoiceStream bluetooth(std::span<const std::int16_t> samples, std::size_t valueBytes);
     // "0d5a3f02" packets: a sequence number and 50 codes (100 samples) each, one stream state throughout.
     static VoiceStream fourD(std::span<const std::int16_t> samples);
     // "a5" packets of 57 codes, high nibble first; `blockBytes` 57, or 114 for receivers whose blocks

@@ -269,6 +269,10 @@ void HIDDevice::stepPointerVoiceMode() {
     keys_.stepPointerVoiceMode();
 }
 
+void HIDDevice::toggleTranslateMode() {
+    keys_.toggleTranslateMode();
+}
+
 void HIDDevice::startVolumeTime() {
     keys_.startVolumeTime();
 }

@@ -74,6 +74,8 @@ public:
     // The pointer's mode key: cancels a running recognition, steps the voice key's function (typing,
     // translation, screen-cast, typing again) and shows the tip of the new one.
     void stepPointerVoiceMode();
+    // The mouse's mode key: the voice key switches between typing and translation, with the new mode's tip.
+    void toggleTranslateMode();
     // Switches the link to the alternative hidapi path: set to false at creation and nothing in the app
     // sets it again; the hot-plug watcher replaces the HID port's monitor while it is on.
     bool haveUseHandle() const { return haveUseHandle_; }

@@ -26,9 +26,11 @@ public:
     bool isIncreaseSystemVolume() const { return isIncreaseSystemVolume_; }
     bool isVolumeRepeating() const { return volumeTimer_.isValid(); }
 
+    // The mouse's mode key: the voice key switches between typing and translation, with the new mode's tip.
+    void toggleTranslateMode();
+
 private:
     std::int64_t pointerPressType(std::int64_t number);
-    void toggleTranslateMode();
 
     platform::RunLoop& loop_;
     std::int64_t tempNum_ = 0;

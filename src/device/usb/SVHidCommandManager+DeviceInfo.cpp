@@ -8,6 +8,7 @@
 #include "device/DeviceNotifications.h"
 #include "device/DeviceState.h"
 #include "device/SVMouseCommandManager.h"
+#include "device/usb/FourDDeviceInfo.h"
 #include "device/usb/HIDDevice.h"
 #include "device/usb/HidFrameReader.h"
 #include "device/usb/SVHidCommandManager.h"
@@ -38,11 +39,6 @@ std::string upper(std::string text) {
 std::string hexByte(std::uint8_t byte) {
     return NSStringQZ::convertDataToHexStr(std::span<const std::uint8_t>(&byte, 1));
 }
-// A serial number of nothing but zeros is no serial number.
-std::string serialOrEmpty(std::string serial) {
-    return std::all_of(serial.begin(), serial.end(), [](char c) { return c == '0'; }) ? std::string()
-                                                                                      : serial;
-}
 // The firmware number: the version text's leading decimal digits, so "1b" is 1.
 std::int64_t firmwareNumber(const std::string& version) {
     return platform::integerValue(version);
@@ -61,21 +57,6 @@ constexpr AudioRateRow kAudioRateRows[] = {
     {12, 21, 0, false, 1},
 };
 
-// The receiver edition of a 4D mouse by its product id (vendor 0x3151).
-struct EditionRow {
-    std::uint16_t productId;
-    std::uint64_t edition;
-};
-constexpr EditionRow kEditionRows[] = {
-    {0x31AB, 0}, {0x33AB, 0}, {0x34AB, 0}, {0x36AB, 0}, {0x37AB, 0}, {0x39AB, 0},
-    {0x32AB, 1}, {0x35AB, 1}, {0x38AB, 1}, {0x3AAB, 2}, {0x3BAB, 2}, {0x3CAB, 2},
-};
-
-// Models that report their lighting and handedness.
-bool hasLighting(std::uint64_t model) {
-    return model == 56 || model == 72;
-}
-constexpr std::uint64_t kPointerModel = 202;
 constexpr std::uint64_t kClockModel = 18;
 
 void closeMicrophoneUnlessRecording() {
@@ -206,26 +187,10 @@ void SVHidCommandManager::handleFourDDeviceInfo(const HidFrameReader& frame) {
 }
 
 bool SVHidCommandManager::fourDMouseInfo(const HidFrameReader& reply) {
-    if (!reply.require(40, "a device-information reply")) return false;
-    auto& item = record();
-    item.setSn(serialOrEmpty(reply.text(0, 30)));
-    item.setPid(reply.le16(30));
-    item.setVid(reply.le16(32));
-    item.setLed(reply.at(34));
-    item.setMic(reply.at(35));
-    item.setIcType(reply.at(36));
-    store().setMouseDpiArrayWithType(reply.at(36));
-    item.setDpi(reply.at(37));
-    const std::uint64_t model = reply.at(38);
-    item.setMouseType(model);
-    store().setProductCode(std::to_string(model));
-    item.setPowerPercent(reply.at(39));
-    if (reply.size() >= 46) item.setFirmwareVersion(reply.text(40, 6));
-    if (item.vid() == 0x3151)
-        for (const auto& row : kEditionRows)
-            if (row.productId == item.pid()) item.setMouseSource(row.edition);
-    if (model == kPointerModel) item.setDeviceType(2);
-    if (hasLighting(model)) {
+    if (!reply.require(FourDDeviceInfo::kMousePayload, "a device-information reply")) return false;
+    const std::uint64_t model = FourDDeviceInfo::readMouse(reply);
+    if (model == FourDDeviceInfo::kPointerModel) record().setDeviceType(2);
+    if (FourDDeviceInfo::hasLighting(model)) {
         sendGetLightingEffectsModeData();
         sendGetLightingEffectsBrightnessData();
         sendGetLightingEffectsSpeedData();
@@ -242,7 +207,7 @@ bool SVHidCommandManager::fourDMouseInfo(const HidFrameReader& reply) {
 bool SVHidCommandManager::fourDKeyboardInfo(const HidFrameReader& reply) {
     if (!reply.require(37, "a device-information reply")) return false;
     auto& item = record();
-    item.setSn(serialOrEmpty(reply.text(0, 30)));
+    item.setSn(FourDDeviceInfo::serialOrEmpty(reply.text(0, 30)));
     item.setMouseType(reply.at(30));
     store().setProductCode(std::to_string(reply.at(30)));
     item.setFirmwareVersion(reply.text(31, 6));
@@ -251,23 +216,8 @@ bool SVHidCommandManager::fourDKeyboardInfo(const HidFrameReader& reply) {
 }
 
 bool SVHidCommandManager::fourDBluetoothInfo(const HidFrameReader& reply) {
-    if (!reply.require(16, "a device-information reply")) return false;
-    auto& item = record();
-    item.setSn(serialOrEmpty(NSStringQZ::convertDataToHexStr(reply.range(0, 6))));
-    item.setPid(reply.le16(6));
-    item.setVid(reply.le16(8));
-    // One byte for both: bit 1 the LED, bit 0 the microphone; larger values are not a state.
-    if (const auto state = reply.at(10); state < 4) {
-        item.setLed(state >> 1);
-        item.setMic(state & 0x01);
-    }
-    item.setIcType(reply.at(11));
-    store().setMouseDpiArrayWithType(reply.at(11));
-    item.setDpi(reply.at(12));
-    item.setMouseType(reply.at(13));
-    store().setProductCode(std::to_string(reply.at(13)));
-    item.setPowerPercent(reply.at(14));
-    item.setFirmwareVersion(hexByte(reply.at(15)));
+    if (!reply.require(FourDDeviceInfo::kBluetoothPayload, "a device-information reply")) return false;
+    FourDDeviceInfo::readBluetooth(reply);
     post(devicenote::kHadUSBInfo);
     post(devicenote::kHadElectricInfo);
     return true;

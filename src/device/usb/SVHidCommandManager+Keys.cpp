@@ -65,8 +65,11 @@ void SVHidCommandManager::handleFourDKey(std::uint8_t command) {
 }
 
 void SVHidCommandManager::handlePointerEffect(const HidFrameReader& frame) {
+    pointerEffectKey(frame.at(fourDCommandOffset()));
+}
+
+void SVHidCommandManager::pointerEffectKey(std::uint8_t command) {
     auto& pointer = SVLaserPenManager::sharedInstance();
-    const std::uint8_t command = frame.at(fourDCommandOffset());
     if (command == 0x90) {
         pointer.changeLaserPenStatus(false);
     } else if (pointer.hasShowEffecf()) {

@@ -158,6 +158,12 @@ public:
     // hold.
     static void descrambleVoicePacket(std::span<const std::uint8_t> source,
                                       std::span<std::uint8_t> destination);
+    // The pointer's effect keys of the 4D protocol: 0x90 leaves the pointer mode, 0x92 shows or dismisses
+    // the effect, 0x93 dismisses it.
+    static void pointerEffectKey(std::uint8_t command);
+    // How many bytes of voice audio the sink takes at once: the dictation language's "adpcm" format size,
+    // or 1280.
+    static std::size_t voiceBatchSize();
 
 private:
     using FrameHandler = void (SVHidCommandManager::*)(const HidFrameReader& frame);
@@ -233,7 +239,6 @@ private:
     void decodeWholeBlocks(std::size_t blockSize, VoiceBatch batch, const BlockDecoder& decode);
     void deliverVoiceBlock(std::span<const std::uint8_t> pcm, std::span<const std::uint8_t> batch);
     void handOverBatch(bool stillRecording);
-    static std::size_t voiceBatchSize();
 
     // Firmware transfers (SVHidCommandManager+Firmware.cpp).
     struct FirmwareTarget;

@@ -3,6 +3,7 @@
 #include "device/audio/ImaAdpcm.h"
 #include "platform/foundation/FileHandle.h"
 #include "support/DeviceVoice.h"
+#include "support/RecordedVoice.h"
 #include "voice/SVWebApiAsrService.h"
 
 #include <filesystem>
@@ -71,20 +72,8 @@ struct VoiceBed {
             parse(stream.frames[k]);
         return stream;
     }
-    std::vector<std::int16_t> written() const {
-        std::ifstream in(path, std::ios::binary);
-        const Bytes bytes{std::istreambuf_iterator<char>(in), {}};
-        std::vector<std::int16_t> samples(bytes.size() / 2);
-        for (std::size_t k = 0; k < samples.size(); ++k)
-            samples[k] = static_cast<std::int16_t>(bytes[2 * k] | bytes[2 * k + 1] << 8);
-        return samples;
-    }
-    Bytes handedOver() const {
-        Bytes all;
-        for (const auto& b : batches)
-            all.insert(all.end(), b.bytes.begin(), b.bytes.end());
-        return all;
-    }
+    std::vector<std::int16_t> written() const { return devicesim::readPcmSamples(path); }
+    Bytes handedOver() const { return devicesim::joinedBatches(batches); }
 };
 
 struct VoiceCase {

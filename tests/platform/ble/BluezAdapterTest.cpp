@@ -1,0 +1,220 @@
+#include "platform/ble/linux/BluezAdapter.h"
+
+#include "platform/foundation/Log.h"
+#include "platform/runloop/ManualRunLoop.h"
+#include "support/MockBluez.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using bluezmock::MockBluez;
+using bluezmock::Properties;
+using Method = sdbus::Struct<std::string, std::string, std::string, std::string>;
+
+constexpr const char* kGattService = "org.bluez.GattService1";
+constexpr const char* kGattCharacteristic = "org.bluez.GattCharacteristic1";
+constexpr const char* kService = "a8253f01-0c51-4000-b84f-1500068fb5a3";
+constexpr const char* kNotify = "a8253f02-0c51-4000-b84f-1500068fb5a3";
+
+// A text option of an a{sv} argument.
+std::string option(const sdbus::Variant& options, const std::string& name) {
+    return options.get<Properties>().at(name).get<std::string>();
+}
+std::string writeType(const std::vector<sdbus::Variant>& call) {
+    return option(call.at(1), "type");
+}
+
+// Hears everything the central and the peripheral report.
+struct Recorder : platform::BleCentralDelegate, platform::BlePeripheralDelegate {
+    std::vector<platform::BleState> states;
+    std::vector<std::pair<platform::BlePeripheralRef, platform::BleAdvertisement>> discovered;
+    std::vector<platform::BlePeripheralRef> connected;
+    std::vector<std::string> failures;
+    int servicesFound = 0;
+    std::vector<platform::BleServiceRef> characteristicsFound;
+    std::vector<std::string> notifying;
+    std::vector<std::vector<std::uint8_t>> values;
+
+    void centralDidUpdateState(platform::BleState state) override { states.push_back(state); }
+    void didDiscoverPeripheral(const platform::BlePeripheralRef& p,
+                               const platform::BleAdvertisement& a) override {
+        discovered.emplace_back(p, a);
+    }
+    void didConnectPeripheral(const platform::BlePeripheralRef& p) override { connected.push_back(p); }
+    void didFailToConnectPeripheral(const platform::BlePeripheralRef&, const platform::BleError* e) override {
+        failures.push_back(e ? e->message : "");
+    }
+    void didDiscoverServices(platform::BlePeripheral&, const platform::BleError*) override {
+        ++servicesFound;
+    }
+    void didDiscoverCharacteristics(platform::BlePeripheral&, const platform::BleServiceRef& s,
+                                    const platform::BleError*) override {
+        characteristicsFound.push_back(s);
+    }
+    void didUpdateNotificationState(platform::BlePeripheral&, const platform::BleCharacteristicRef& c,
+                                    const platform::BleError* e) override {
+        notifying.push_back(e ? "error: " + e->message : c->uuid());
+    }
+    void didUpdateValue(platform::BlePeripheral&, const platform::BleCharacteristicRef&,
+                        std::span<const std::uint8_t> value, const platform::BleError*) override {
+        values.emplace_back(value.begin(), value.end());
+    }
+};
+
+class BluezAdapterTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!MockBluez::available()) GTEST_SKIP() << "python3-dbusmock is not installed";
+        mock = std::make_unique<MockBluez>();
+        ASSERT_EQ(mock->error(), "");
+    }
+    void TearDown() override {
+        central.reset();
+        adapter.reset();
+        mock.reset();
+    }
+    bool pump(const std::function<bool()>& done) { return loop.pumpUntil(done, 10.0); }
+
+    // A mouse's LE device with one command service and its notify characteristic, as BlueZ exports it.
+    std::string addMouse() {
+        const std::string device = mock->addDevice("hci0", "AA:BB:CC:DD:EE:01", "Sorvane Mouse");
+        mock->update(device, "org.bluez.Device1",
+                     {{"UUIDs", sdbus::Variant(std::vector<std::string>{kService})}});
+        service = device + "/service0010";
+        mock->addObject(service, kGattService,
+                        {{"UUID", sdbus::Variant(std::string(kService))},
+                         {"Device", sdbus::Variant(sdbus::ObjectPath(device))},
+                         {"Primary", sdbus::Variant(true)}},
+                        {});
+        characteristic = service + "/char0011";
+        mock->addObject(
+            characteristic, kGattCharacteristic,
+            {{"UUID", sdbus::Variant(std::string(kNotify))},
+             {"Service", sdbus::Variant(sdbus::ObjectPath(service))},
+             {"Value", sdbus::Variant(std::vector<std::uint8_t>{})},
+             {"Notifying", sdbus::Variant(false)},
+             {"MTU", sdbus::Variant(std::uint16_t{185})},
+             {"Flags",
+              sdbus::Variant(std::vector<std::string>{"read", "write", "write-without-response", "notify"})}},
+            {Method{
+                 "StartNotify", "", "",
+                 "self.UpdateProperties('org.bluez.GattCharacteristic1', {'Notifying': dbus.Boolean(True)})"},
+             Method{"StopNotify", "", "", ""},
+             Method{"ReadValue", "a{sv}", "ay", "ret = [0x4d, 0x04, 0x10, 0x4c]"},
+             Method{"WriteValue", "aya{sv}", "", ""}});
+        return device;
+    }
+
+    platform::ManualRunLoop loop;
+    std::unique_ptr<MockBluez> mock;
+    std::unique_ptr<platform::BluezAdapter> adapter;
+    std::unique_ptr<platform::BleCentral> central;
+    Recorder recorder;
+    std::string service;
+    std::string characteristic;
+};
+
+TEST_F(BluezAdapterTest, DiscoversConnectsAndHearsANotification) {
+    const std::string adapterPath = mock->addAdapter("hci0");
+    const std::string device = addMouse();
+    adapter = std::make_unique<platform::BluezAdapter>(loop);
+    central = adapter->createCentral(recorder);
+    ASSERT_TRUE(pump([&] { return !recorder.states.empty(); }));
+    EXPECT_EQ(recorder.states.back(), platform::BleState::poweredOn);
+
+    central->scanForPeripherals();
+    ASSERT_TRUE(pump(
+        [&] { return !recorder.discovered.empty() && !mock->calls(adapterPath, "StartDiscovery").empty(); }));
+    const auto& [peripheral, advertisement] = recorder.discovered.front();
+    EXPECT_EQ(peripheral->name(), "Sorvane Mouse");
+    EXPECT_EQ(peripheral->identifier(), "00000000-0000-0000-0000-AABBCCDDEE01");
+    ASSERT_TRUE(advertisement.serviceUUIDs.has_value());
+    EXPECT_EQ(advertisement.serviceUUIDs->front(), "A8253F01-0C51-4000-B84F-1500068FB5A3");
+    // Only LE devices are asked for.
+    const auto filters = mock->calls(adapterPath, "SetDiscoveryFilter");
+    ASSERT_EQ(filters.size(), 1u);
+    EXPECT_EQ(option(filters[0][0], "Transport"), "le");
+
+    central->connect(peripheral);
+    ASSERT_TRUE(pump([&] { return !recorder.connected.empty() || !recorder.failures.empty(); }));
+    ASSERT_TRUE(recorder.failures.empty()) << recorder.failures.front();
+    EXPECT_EQ(peripheral->state(), platform::BlePeripheralState::connected);
+    EXPECT_EQ(central->retrieveConnectedPeripherals({"A8253F01-0C51-4000-B84F-1500068FB5A3"}).size(), 1u);
+
+    peripheral->setDelegate(&recorder);
+    peripheral->discoverServices();
+    mock->update(device, "org.bluez.Device1", {{"ServicesResolved", sdbus::Variant(true)}});
+    ASSERT_TRUE(pump([&] { return recorder.servicesFound > 0; }));
+    ASSERT_EQ(peripheral->services().size(), 1u);
+    const auto commandService = peripheral->services().front();
+    EXPECT_EQ(commandService->uuid(), "A8253F01-0C51-4000-B84F-1500068FB5A3");
+
+    peripheral->discoverCharacteristics(commandService);
+    ASSERT_TRUE(pump([&] { return !recorder.characteristicsFound.empty(); }));
+    ASSERT_EQ(commandService->characteristics().size(), 1u);
+    const auto notify = commandService->characteristics().front();
+    EXPECT_EQ(notify->uuid(), "A8253F02-0C51-4000-B84F-1500068FB5A3");
+
+    peripheral->setNotifyValue(true, notify);
+    ASSERT_TRUE(pump([&] { return !recorder.notifying.empty(); }));
+    EXPECT_EQ(recorder.notifying.front(), notify->uuid());
+    mock->update(characteristic, kGattCharacteristic,
+                 {{"Value", sdbus::Variant(std::vector<std::uint8_t>{0x4D, 0x5A, 0x00, 0x4C})}});
+    ASSERT_TRUE(pump([&] { return !recorder.values.empty(); }));
+    EXPECT_EQ(recorder.values.front(), (std::vector<std::uint8_t>{0x4D, 0x5A, 0x00, 0x4C}));
+
+    peripheral->readValue(notify);
+    ASSERT_TRUE(pump([&] { return recorder.values.size() > 1; }));
+    EXPECT_EQ(recorder.values.back(), (std::vector<std::uint8_t>{0x4D, 0x04, 0x10, 0x4C}));
+
+    // The negotiated MTU less the ATT header, for writes without response.
+    EXPECT_EQ(peripheral->maximumWriteValueLength(platform::BleWriteType::withoutResponse), 182u);
+    const std::vector<std::uint8_t> frame{0x4D, 0x04, 0x61, 0x4C};
+    peripheral->writeValue(frame, notify, platform::BleWriteType::withoutResponse);
+    peripheral->writeValue(frame, notify, platform::BleWriteType::withResponse);
+    ASSERT_TRUE(pump([&] { return mock->calls(characteristic, "WriteValue").size() == 2; }));
+    const auto writes = mock->calls(characteristic, "WriteValue");
+    EXPECT_EQ(writes[0][0].get<std::vector<std::uint8_t>>(), frame);
+    EXPECT_EQ(writeType(writes[0]), "command");
+    EXPECT_EQ(writeType(writes[1]), "request");
+
+    central->stopScan();
+    ASSERT_TRUE(pump([&] { return !mock->calls(adapterPath, "StopDiscovery").empty(); }));
+}
+
+TEST_F(BluezAdapterTest, WithoutAnAdapterTheCentralReportsUnsupported) {
+    adapter = std::make_unique<platform::BluezAdapter>(loop);
+    central = adapter->createCentral(recorder);
+    ASSERT_TRUE(pump([&] { return !recorder.states.empty(); }));
+    EXPECT_EQ(recorder.states.back(), platform::BleState::unsupported);
+    central->scanForPeripherals();
+    EXPECT_TRUE(central->retrieveConnectedPeripherals({"A8253F01-0C51-4000-B84F-1500068FB5A3"}).empty());
+}
+
+TEST(BluezAdapterNoBus, WithoutASystemBusTheCentralReportsUnsupported) {
+    const char* previous = std::getenv("DBUS_SYSTEM_BUS_ADDRESS");
+    const std::string kept = previous ? previous : "";
+    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/sorvane-test-bus", 1);
+    auto sink = platform::Log::setSink([](const std::string&) {});
+    platform::ManualRunLoop loop;
+    {
+        platform::BluezAdapter adapter(loop);
+        Recorder recorder;
+        auto central = adapter.createCentral(recorder);
+        loop.runUntilIdle();
+        ASSERT_EQ(recorder.states.size(), 1u);
+        EXPECT_EQ(recorder.states[0], platform::BleState::unsupported);
+        central->scanForPeripherals();
+        central->connect(nullptr);
+        loop.runUntilIdle();
+        EXPECT_TRUE(recorder.discovered.empty());
+    }
+    platform::Log::setSink(sink);
+    if (previous)
+        ::setenv("DBUS_SYSTEM_BUS_ADDRESS", kept.c_str(), 1);
+    else
+        ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+// BlueZ as python-dbusmock's bluez5 template plays it, on a private bus of its own: the test's process
+// sees that bus as its system bus while the mock lives. The helpers add an adapter, LE devices and GATT
+// objects, change their properties and read back the calls the app made.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <sdbus-c++/sdbus-c++.h>
+#include <string>
+#include <vector>
+
+namespace bluezmock {
+
+using Properties = std::map<std::string, sdbus::Variant>;
+
+class MockBluez {
+public:
+    MockBluez();
+    ~MockBluez();
+    MockBluez(const MockBluez&) = delete;
+    MockBluez& operator=(const MockBluez&) = delete;
+
+    // Empty when the mock runs; else why not (python3-dbusmock missing, no dbus-daemon, ...).
+    const std::string& error() const { return error_; }
+    // Whether python3-dbusmock can be imported at all.
+    static bool available();
+
+    std::string addAdapter(const std::string& name);
+    std::string addDevice(const std::string& adapter, const std::string& address, const std::string& name);
+    // A GATT object under `path` with the interface's properties and methods given as (name, in, out, code).
+    void
+    addObject(const std::string& path, const std::string& interface, const Properties& properties,
+              const std::vector<sdbus::Struct<std::string, std::string, std::string, std::string>>& methods);
+    // Sets properties and emits PropertiesChanged, as BlueZ does.
+    void update(const std::string& path, const std::string& interface, const Properties& properties);
+    // The argument lists of every call of `method` on the object, oldest first.
+    std::vector<std::vector<sdbus::Variant>> calls(const std::string& path, const std::string& method);
+
+private:
+    bool startBus();
+    bool startMock();
+    sdbus::IProxy& proxy(const std::string& path);
+
+    std::string error_;
+    pid_t busPid_ = -1;
+    pid_t mockPid_ = -1;
+    std::string address_;
+    bool hadSystemBus_ = false;
+    std::string previousSystemBus_;
+    std::unique_ptr<sdbus::IConnection> connection_;
+    std::map<std::string, std::unique_ptr<sdbus::IProxy>> proxies_;
+};
+
+} // namespace bluezmock
