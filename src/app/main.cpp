@@ -5,11 +5,10 @@
 #include "core/HNLLocalizedString.h"
 #include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
-#include "device/audio/AudioDeviceSwitch.h"
-#include "device/usb/HIDDevice.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/StatusItem.h"
+#include "shell/AppDelegate.h"
 #include "shell/SVUncaughtExceptionHandler.h"
 
 #include <csignal>
@@ -42,12 +41,6 @@ std::shared_ptr<ui::StatusItem> trayIcon() {
     return item;
 }
 
-// The name the receiver's microphone goes by; one receiver carries its brand's name instead.
-std::string receiverAudioName() {
-    const auto& receiver = HIDDevice::sharedManager();
-    return receiver.currentVid() == 0x25CA && receiver.currentPid() == 0x24AC ? "TARNIC" : "Sorvane";
-}
-
 } // namespace
 
 int main() {
@@ -65,8 +58,7 @@ int main() {
         ui::Application::shared().terminate();
     });
     SVUserInfoData::sharedInstance();
-    HIDDevice::sharedManager().startMonitor();
-    selectDefaultInputDeviceNamed(receiverAudioName());
+    AppDelegate::sharedInstance().configData();
     auto tray = trayIcon();
     ui::Application::shared().finishLaunching();
     platform::Log::write("started");
