@@ -16,10 +16,16 @@ using platform::AudioDeviceId;
 // Names are read into a 256-byte buffer with its terminating NUL.
 constexpr std::size_t kNameBytes = 255;
 
-std::vector<AudioDevice> allDevices() {
+// The installed audio devices port, or null: without one there are no devices and no defaults.
+platform::AudioDevices* port() {
     auto& context = platform::Context::current();
-    if (!context.hasService<platform::AudioDevices>()) return {};
-    return context.service<platform::AudioDevices>().devices();
+    return context.hasService<platform::AudioDevices>() ? &context.service<platform::AudioDevices>()
+                                                        : nullptr;
+}
+
+std::vector<AudioDevice> allDevices() {
+    auto* devices = port();
+    return devices ? devices->devices() : std::vector<AudioDevice>{};
 }
 
 std::optional<AudioDevice> deviceOf(AudioDeviceId device) {
@@ -65,8 +71,7 @@ std::optional<platform::AudioDeviceKind> kindOf(int kind) {
 std::int32_t selectDefaultInputDeviceNamed(const std::string& name) {
     const AudioDeviceId device = findAudioDeviceNamed(name, kAudioKindInput);
     if (device == 0) return 0;
-    return platform::Context::current().service<platform::AudioDevices>().setDefaultDevice(
-        platform::AudioDeviceKind::input, device);
+    return port()->setDefaultDevice(platform::AudioDeviceKind::input, device);
 }
 
 AudioDeviceId findAudioDeviceNamed(const std::string& name, int kind) {
@@ -97,16 +102,13 @@ std::string audioDeviceNameOf(AudioDeviceId device) {
 
 AudioDeviceId currentAudioDeviceOfKind(int kind) {
     const auto known = kindOf(kind);
-    auto& context = platform::Context::current();
-    if (!known || !context.hasService<platform::AudioDevices>()) return 0;
-    return context.service<platform::AudioDevices>().defaultDevice(*known);
+    auto* devices = port();
+    return known && devices ? devices->defaultDevice(*known) : 0;
 }
 
 void setAudioDeviceOfKind(AudioDeviceId device, int kind) {
     const auto known = kindOf(kind);
-    auto& context = platform::Context::current();
-    if (known && context.hasService<platform::AudioDevices>())
-        context.service<platform::AudioDevices>().setDefaultDevice(*known, device);
+    if (auto* devices = port(); known && devices) devices->setDefaultDevice(*known, device);
 }
 
 const char* audioKindName(int kind) {

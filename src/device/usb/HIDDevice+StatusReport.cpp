@@ -31,9 +31,6 @@ constexpr std::uint16_t kPointerVid = 0x3151, kPointerPid = 0x23AB;
 SVAudioMonitorService& voice() {
     return SVAudioMonitorService::sharedInstance();
 }
-bool typingOrTranslating(std::int64_t pressType) {
-    return pressType == 33 || pressType == 37;
-}
 
 // The DPI byte of sensor type 1, by step; other bytes are kept as they are.
 std::int64_t sensorOneDpiStep(std::uint8_t byte) {
@@ -253,9 +250,8 @@ void HIDDevice::decodePointerReceiverStatus(const HidFrameReader& report) {
 bool HIDDevice::pressStep(std::int64_t number) {
     const std::int64_t code = convertPressTypeWithNum(number);
     if (code == 0 || code == pressType_) return true;
-    // A command press during typing or translation would end the recognition under way: the report is
-    // left there.
-    if (typingOrTranslating(pressType_) && (code == 35 || code == 36)) return false;
+    // The report is left there.
+    if (ReceiverKeyNumbers::cutsRecognition(pressType_, code)) return false;
     pressType_ = code;
     voice().hidCallbackType(code);
     return true;

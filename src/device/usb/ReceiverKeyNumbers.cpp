@@ -65,6 +65,10 @@ std::int64_t ReceiverKeyNumbers::convert(std::int64_t number, std::int64_t press
     return 0;
 }
 
+bool ReceiverKeyNumbers::cutsRecognition(std::int64_t pressType, std::int64_t code) {
+    return typingOrTranslating(pressType) && (code == 35 || code == 36);
+}
+
 void ReceiverKeyNumbers::toggleTranslateMode() {
     auto& monitor = voice();
     monitor.setIsTranslate(!monitor.isTranslate());

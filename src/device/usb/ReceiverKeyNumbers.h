@@ -29,6 +29,10 @@ public:
     // The mouse's mode key: the voice key switches between typing and translation, with the new mode's tip.
     void toggleTranslateMode();
 
+    // Whether a press of `code` after the link's last press `pressType` is dropped: a command press while
+    // the voice key is held would end the recognition under way.
+    static bool cutsRecognition(std::int64_t pressType, std::int64_t code);
+
 private:
     std::int64_t pointerPressType(std::int64_t number);
 

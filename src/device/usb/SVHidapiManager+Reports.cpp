@@ -164,7 +164,7 @@ void SVHidapiManager::registerHotKey() {
         const auto id = hotKeys.registerHotKey(key, flags, [this, bound] {
             const bool running = SVAudioMonitorService::sharedInstance().hadStart();
             pressType_ = convertPressTypeWithNum(running ? bound->runningNumber : bound->idleNumber);
-            if (callbackBlock_) callbackBlock_(true, pressType_);
+            report(pressType_);
         });
         if (id) hotKeys_.push_back(id);
     }

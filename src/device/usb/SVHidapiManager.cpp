@@ -74,7 +74,7 @@ void SVHidapiManager::hidRequestReadMouseInfoVid(int vid, int pid, PressCallback
         return;
     }
     for (;;) {
-        if (tryOpen(vid, pid)) {
+        if (tryOpen(*hidapi, vid, pid)) {
             didOpen(std::move(callback));
             return;
         }
@@ -86,10 +86,9 @@ void SVHidapiManager::hidRequestReadMouseInfoVid(int vid, int pid, PressCallback
     if (callback) callback(false, 0);
 }
 
-bool SVHidapiManager::tryOpen(int vid, int pid) {
-    auto* hidapi = library();
+bool SVHidapiManager::tryOpen(platform::HidapiLibrary& hidapi, int vid, int pid) {
     const auto wantedVid = static_cast<std::uint16_t>(vid), wantedPid = static_cast<std::uint16_t>(pid);
-    const auto listing = hidapi->enumerate(wantedVid, wantedPid);
+    const auto listing = hidapi.enumerate(wantedVid, wantedPid);
     const platform::HidapiDeviceInfo* device = nullptr;
     for (const auto& entry : listing) {
         logEntry(entry);
@@ -102,7 +101,7 @@ bool SVHidapiManager::tryOpen(int vid, int pid) {
     record().setSn(narrow(device->serialNumber));
     record().setVid(wantedVid);
     record().setPid(wantedPid);
-    if (!device->path.empty()) handle_ = hidapi->openPath(device->path);
+    if (!device->path.empty()) handle_ = hidapi.openPath(device->path);
     return handle_ != nullptr;
 }
 
@@ -167,26 +166,25 @@ void SVHidapiManager::startTime() {
     if (!handle_) return;
     loop_.post([this, alive = std::weak_ptr<bool>(alive_)] {
         if (alive.expired() || !handle_) return;
-        timerRun();
+        const int read = timerRun();
         if (!handle_) return;
-        if (lastRead_ > 0)
+        if (read > 0)
             startTime();
         else
             nextRead_.once(loop_, kReadAgain, [this] { startTime(); });
     });
 }
 
-void SVHidapiManager::timerRun() {
-    lastRead_ = readReport(kPollReportBytes);
-    const std::span<const std::uint8_t> report(buffer_.data(), kPollReportBytes);
+int SVHidapiManager::timerRun() {
+    const int read = readReport(kPollReportBytes);
     if (store().chipPlan() == 2) {
-        getDeivceInfoWithBuf(report, lastRead_);
-        return;
+        getDeivceInfoWithBuf(std::span<const std::uint8_t>(buffer_.data(), kPollReportBytes), read);
+        return read;
     }
-    if (lastRead_ < static_cast<int>(kStatusBytes)) return;
-    if (!pressStep(buffer_[7], true, buffer_[7])) return;
-    if (lastRead_ > static_cast<int>(kStatusBytes) && (buffer_[8] == 2 || buffer_[8] == 4))
+    if (read < static_cast<int>(kStatusBytes) || !pressStep(buffer_[7], true, buffer_[7])) return read;
+    if (read > static_cast<int>(kStatusBytes) && (buffer_[8] == 2 || buffer_[8] == 4))
         SVLaserPenManager::sharedInstance().clearDraw();
+    return read;
 }
 
 bool SVHidapiManager::pressStep(std::int64_t number, bool print, std::uint8_t byte) {
@@ -197,8 +195,7 @@ bool SVHidapiManager::pressStep(std::int64_t number, bool print, std::uint8_t by
         std::snprintf(line, sizeof line, "-----num:%ld,%02hhx", static_cast<long>(code), byte);
         platform::Log::write(line);
     }
-    // A command press while the voice key is held would end the recognition under way.
-    if ((pressType_ == 33 || pressType_ == 37) && (code == 35 || code == 36)) return false;
+    if (ReceiverKeyNumbers::cutsRecognition(pressType_, code)) return false;
     pressType_ = code;
     report(code);
     return true;

@@ -37,7 +37,8 @@ public:
     // Reads the first report (again 10 ms later while it is shorter than 8 bytes), then starts polling.
     void getHidInfo();
     void startTime();
-    void timerRun();
+    // One poll: reads a report and decodes it; the byte count read, as hid_read gives it.
+    int timerRun();
     void getDeivceInfoWithBuf(std::span<const std::uint8_t> buf, int res);
     void handleMouseCustomDataWithBuf(std::span<const std::uint8_t> buf);
     std::int64_t convertPressTypeWithNum(std::int64_t num);
@@ -78,7 +79,7 @@ private:
     // The library, or null (with a log line) when none is installed.
     platform::HidapiLibrary* library();
     // One open try: true when a handle is held afterwards.
-    bool tryOpen(int vid, int pid);
+    bool tryOpen(platform::HidapiLibrary& hidapi, int vid, int pid);
     void didOpen(PressCallback callback);
     // Reads one report of up to `count` bytes into the zeroed buffer; the count read, as hid_read gives it.
     int readReport(std::size_t count);
@@ -101,8 +102,6 @@ private:
     std::int64_t openHandleNum_ = 0;
     ReceiverKeyNumbers keys_;
     std::array<std::uint8_t, 256> buffer_{};
-    // The byte count of the poll loop's last read.
-    int lastRead_ = 0;
     bool readFailing_ = false;
     platform::Timer nextRead_;
     std::vector<platform::HotKeyId> hotKeys_;
