@@ -19,6 +19,7 @@
 #include "support/TestContext.h"
 #include "voice/SVAudioMonitorService.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -99,6 +100,11 @@ public:
 private:
     std::int64_t vid_, pid_;
 };
+
+// How often `text` occurs among the lines (log lines, notification names).
+inline std::size_t count(const std::vector<std::string>& lines, const std::string& text) {
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), text));
+}
 
 inline std::string hex(const std::vector<std::uint8_t>& bytes) {
     std::string text;

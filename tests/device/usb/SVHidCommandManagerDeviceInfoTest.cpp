@@ -8,11 +8,8 @@ using devicesim::Bytes;
 using devicesim::DeviceFrames;
 using devicesim::FrameFamily;
 using devicesim::SimulatedMouse;
+using receivertest::count;
 using receivertest::TestBed;
-
-std::size_t count(const std::vector<std::string>& posts, const std::string& name) {
-    return static_cast<std::size_t>(std::count(posts.begin(), posts.end(), name));
-}
 
 // What a chip-plan-6 or -7 reply stores, by layout.
 struct TelinkCase {

@@ -364,12 +364,8 @@ TEST(VoiceThroughTheReceiver, ASimulatedMouseStreamsARecordingThroughTheLink) {
     std::filesystem::remove(path);
 }
 
-} // namespace
-
-namespace {
-
 TEST(VoicePackets, AChipPlan4PacketOfItsFirstByteAloneIsDroppedWithALine) {
-    receivertest::TestBed bed;
+    TestBed bed;
     bed.open(0x3151, 0x10AB);
     bed.commands.setIsStartVoice(true);
     bed.parse({0x1B});

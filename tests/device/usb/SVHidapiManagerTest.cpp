@@ -2,20 +2,15 @@
 #include "platform/input/MacKeySpace.h"
 #include "support/DeviceVoice.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
-using devicesim::Bytes;
 using devicesim::DeviceFrames;
+using receivertest::count;
 using receivertest::HidapiBed;
 using receivertest::status;
 using receivertest::TestBed;
-
-std::size_t count(const std::vector<std::string>& lines, const std::string& text) {
-    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), text));
-}
 
 TEST(SVHidapiManager, TheStartUpMakesNoHidapiCallAndPostsNoWatcherNotice) {
     HidapiBed bed;
@@ -126,8 +121,7 @@ TEST(SVHidapiManager, StatusBytesFollowThisLinksOwnRules) {
     EXPECT_EQ(bed.item().mouseType(), 2u) << "the high nibble as it is";
     EXPECT_EQ(bed.item().dpi(), 0x36) << "the byte as it is";
     EXPECT_EQ(bed.item().led(), 12);
-    EXPECT_TRUE(std::find(bed.notifications.begin(), bed.notifications.end(), "kUSBInsertNotification") ==
-                bed.notifications.end());
+    EXPECT_EQ(count(bed.notifications, "kUSBInsertNotification"), 0u);
 }
 
 TEST(SVHidapiManager, AHeldVoiceKeyDropsACommandPressAndTheEraseOfItsReport) {

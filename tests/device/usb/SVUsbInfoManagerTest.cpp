@@ -87,8 +87,7 @@ TEST(SVUsbInfoManager, TheLinkWritesNothingWhileSwitched) {
     const std::uint8_t frame[] = {0x0D, 0x11, 0x01};
     EXPECT_EQ(bed.link().sendData(frame), platform::hid_result::noDevice);
     EXPECT_EQ(bed.voice.codes, (std::vector<std::int64_t>{0}));
-    EXPECT_NE(std::find(bed.logLines.begin(), bed.logLines.end(), "unable to open device"),
-              bed.logLines.end());
+    EXPECT_EQ(receivertest::count(bed.logLines, "unable to open device"), 1u);
 }
 
 } // namespace
