@@ -48,7 +48,7 @@ void SimulatedReceiver::plug() {
         interfaces_.push_back(
             hid_.plug({usage.usagePage, usage.usage, spec_.vendorId, spec_.productId, spec_.version,
                        spec_.serial, pathPrefix_ + "/" + std::to_string(i)}));
-        if (family_ || !responders_.empty()) observe(*interfaces_.back(), i);
+        observe(*interfaces_.back(), i);
     }
     plugged_ = true;
 }
@@ -76,8 +76,6 @@ void SimulatedReceiver::sendInputReport(std::size_t interface, std::vector<std::
 void SimulatedReceiver::answerQueries(FrameFamily family, SimulatedMouse mouse) {
     family_ = family;
     mouse_ = std::move(mouse);
-    for (std::size_t i = 0; i < interfaces_.size(); ++i)
-        observe(*interfaces_[i], i);
 }
 
 void SimulatedReceiver::observe(platform::FakeHIDInterface& interface, std::size_t index) {
@@ -88,8 +86,6 @@ void SimulatedReceiver::observe(platform::FakeHIDInterface& interface, std::size
 
 void SimulatedReceiver::addResponder(Responder responder) {
     responders_.push_back(std::move(responder));
-    for (std::size_t i = 0; i < interfaces_.size(); ++i)
-        observe(*interfaces_[i], i);
 }
 
 void SimulatedReceiver::answer(std::size_t interface, const std::vector<std::uint8_t>& query) {

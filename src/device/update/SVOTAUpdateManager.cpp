@@ -40,11 +40,13 @@ std::string withoutAll(std::string text, const std::string& part) {
     return text;
 }
 
-// The folder downloads go to: the app's own cache folder, made on first use.
-std::string downloadFolder() {
+// Where a download named `name` goes: the app's own cache folder, made on first use. Empty, so the
+// download is refused, when there is no such folder or no name.
+std::string cachedPath(const std::string& name) {
     const std::string folder = SVToolManager::getFilePath("", SVSearchPathDirectory::Caches);
-    if (!folder.empty()) platform::makeDirectories(folder);
-    return folder;
+    if (folder.empty() || name.empty()) return {};
+    platform::makeDirectories(folder);
+    return folder + "/" + name;
 }
 
 void postStatus() {
@@ -166,9 +168,7 @@ void SVOTAUpdateManager::download(const Target& target, const std::string& url) 
     request.timeout = SVHttpRequestManager::kDefaultTimeout;
     const std::string product = store().productCode();
     auto destination = [product](const std::string& suggested) {
-        const std::string folder = downloadFolder();
-        const std::string name = platform::safeBaseName(product + "_" + suggested);
-        return folder.empty() || name.empty() ? std::string() : folder + "/" + name;
+        return cachedPath(platform::safeBaseName(product + "_" + suggested));
     };
     SVHttpRequestManager::sharedInstance().downloadTaskWithRequest(
         std::move(request), destination,
@@ -226,12 +226,8 @@ void SVOTAUpdateManager::checkAppVersion() {
     request.url =
         platform::Context::current().config().value("SVAppUpdateHost") + "/Sorvane_BLE/update_mac.txt";
     request.timeout = SVHttpRequestManager::kDefaultTimeout;
-    auto destination = [](const std::string& suggested) {
-        const std::string folder = downloadFolder();
-        return folder.empty() ? std::string() : folder + "/" + suggested;
-    };
     SVHttpRequestManager::sharedInstance().downloadTaskWithRequest(
-        std::move(request), destination,
+        std::move(request), cachedPath,
         [this](bool success, const std::variant<std::string, SVError>& result) {
             if (!success) return;
             bool read = false;

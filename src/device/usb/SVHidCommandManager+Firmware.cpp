@@ -1,5 +1,6 @@
 // Firmware transfers through a chip-plan-2 receiver to the mouse, the receiver itself and a remote control:
-// the file is read afresh for every chunk, and each chunk goes out once the device acknowledged the last.
+// the file is read once per transfer, so a newer download landing meanwhile never mixes into it, and each
+// chunk goes out once the device acknowledged the last.
 #include "core/HNLLocalizedString.h"
 #include "device/DeviceNotifications.h"
 #include "device/DeviceState.h"
@@ -33,6 +34,10 @@ HidFrame frameOf(std::initializer_list<std::uint8_t> head, std::span<const std::
     for (const auto b : data)
         frame[at++] = b;
     return frame;
+}
+
+std::string mouseFilePath() {
+    return SVOTAUpdateManager::sharedInstance().filePath();
 }
 
 std::string dongleFilePath() {
@@ -97,12 +102,7 @@ struct SVHidCommandManager::FirmwareTarget {
 using M = SVHidCommandManager;
 
 const M::FirmwareTarget& SVHidCommandManager::mouseFirmware() {
-    static const FirmwareTarget target{"mouse",
-                                       FirmwareHeader::twelveBytes,
-                                       57,
-                                       0,
-                                       [] { return SVOTAUpdateManager::sharedInstance().filePath(); },
-                                       mouseChunk,
+    static const FirmwareTarget target{"mouse", FirmwareHeader::twelveBytes, 57, 0, mouseFilePath, mouseChunk,
                                        mouseEnd};
     return target;
 }
@@ -114,13 +114,8 @@ const M::FirmwareTarget& SVHidCommandManager::dongleFirmware() {
 }
 
 const M::FirmwareTarget& SVHidCommandManager::remoteFirmware() {
-    static const FirmwareTarget target{"remote control",
-                                       FirmwareHeader::twelveBytes,
-                                       56,
-                                       0,
-                                       [] { return SVOTAUpdateManager::sharedInstance().filePath(); },
-                                       remoteChunk,
-                                       remoteEnd};
+    static const FirmwareTarget target{
+        "remote control", FirmwareHeader::twelveBytes, 56, 0, mouseFilePath, remoteChunk, remoteEnd};
     return target;
 }
 
@@ -128,21 +123,35 @@ bool SVHidCommandManager::isRemoteControl() const {
     return record().deviceType() == kRemoteControlKind;
 }
 
-void SVHidCommandManager::sendFirmwareChunk(const FirmwareTarget& target) {
-    const auto file = FirmwareFile::read(target.path(), target.header);
+const FirmwareImage* SVHidCommandManager::firmwareImage(const FirmwareTarget& target) {
+    if (loadedFirmware_ && loadedFirmware_->target == &target) return &loadedFirmware_->image;
+    auto file = FirmwareFile::read(target.path(), target.header);
     if (file.status == FirmwareFile::Status::missing) {
         SVPopupWindowTool::sharedInstance().showTipMessage(
             HNLLocalizedString::hnlAppLocalizedString("没有找到OTA文件"), "error_icon");
-        return;
+        return nullptr;
     }
     if (file.status == FirmwareFile::Status::refused) {
         // Nothing of a file that is not firmware goes to the device.
         platform::Log::write(std::string(target.name) +
                              " firmware file refused, nothing sent: " + file.reason);
         post(devicenote::kUpdateOTAFail);
-        return;
+        return nullptr;
     }
-    const auto& image = file.image;
+    loadedFirmware_ = LoadedFirmware{&target, std::move(file.image)};
+    return &loadedFirmware_->image;
+}
+
+void SVHidCommandManager::startFirmwareTransfer(std::int64_t firstIndex) {
+    invalidateTimer();
+    currentOTAIndex_ = firstIndex;
+    loadedFirmware_.reset();
+}
+
+void SVHidCommandManager::sendFirmwareChunk(const FirmwareTarget& target) {
+    const FirmwareImage* loaded = firmwareImage(target);
+    if (!loaded) return;
+    const FirmwareImage& image = *loaded;
     const auto chunks = static_cast<std::int64_t>(image.chunkCount(target.chunkSize));
     const std::int64_t position = currentOTAIndex_ - target.firstIndex;
     if (position < 0) {

@@ -88,6 +88,7 @@ void SVHidCommandManager::handleLightingReply(const HidFrameReader& frame) {
 }
 
 void SVHidCommandManager::firmwareSucceeded(bool askAgain) {
+    loadedFirmware_.reset();
     post(devicenote::kUpdateOTASuccess);
     // The device restarts with its new firmware and reports itself again; no removal is announced.
     store().setMouseIsConnect(false);
@@ -97,14 +98,14 @@ void SVHidCommandManager::firmwareSucceeded(bool askAgain) {
 }
 
 void SVHidCommandManager::firmwareFailed() {
+    loadedFirmware_.reset();
     startTimer();
     post(devicenote::kUpdateOTAFail);
 }
 
 void SVHidCommandManager::handleMouseOTAStart(const HidFrameReader& frame) {
     if (fourDStatus(frame) != 0) return startTimer();
-    invalidateTimer();
-    currentOTAIndex_ = 0;
+    startFirmwareTransfer(0);
     sendOTAFileData();
 }
 
@@ -122,13 +123,13 @@ void SVHidCommandManager::handleMouseOTAEnd(const HidFrameReader& frame) {
 }
 
 void SVHidCommandManager::handleMouseOTACancel(const HidFrameReader&) {
+    loadedFirmware_.reset();
     post(devicenote::kUpdateOTACancel);
 }
 
 void SVHidCommandManager::handleDongleOTAStart(const HidFrameReader& frame) {
     logReceiverFrame(frame);
-    invalidateTimer();
-    currentOTAIndex_ = 1;
+    startFirmwareTransfer(1);
     sendOTADongleFileData();
 }
 
@@ -144,8 +145,7 @@ void SVHidCommandManager::handleDongleOTAEnd(const HidFrameReader& frame) {
 }
 
 void SVHidCommandManager::handleRemoteOTAStart(const HidFrameReader&) {
-    invalidateTimer();
-    currentOTAIndex_ = 0;
+    startFirmwareTransfer(0);
     sendOTAFileData();
 }
 

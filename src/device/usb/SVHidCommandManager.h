@@ -4,11 +4,13 @@
 #pragma once
 
 #include "device/audio/ImaAdpcm.h"
+#include "device/protocol/FirmwareFile.h"
 #include "device/usb/HidCommandFrames.h"
 #include "platform/runloop/Timer.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -245,6 +247,13 @@ private:
     static const FirmwareTarget& mouseFirmware();
     static const FirmwareTarget& dongleFirmware();
     static const FirmwareTarget& remoteFirmware();
+    // The transfer's firmware: read from the target's file on first use and kept until the transfer
+    // ends, so every chunk and the totals come from one file. None (after the tip or the refusal) when
+    // there is no file or it is not firmware.
+    const FirmwareImage* firmwareImage(const FirmwareTarget& target);
+    // A device acknowledged the start: the poll stops, and chunks count from `firstIndex` of a file read
+    // afresh.
+    void startFirmwareTransfer(std::int64_t firstIndex);
     // Sends the chunk `currentOTAIndex` names, or the end frame once every chunk is through.
     void sendFirmwareChunk(const FirmwareTarget& target);
     void sendFirmwareEnd(const FirmwareTarget& target);
@@ -287,6 +296,11 @@ private:
     std::int64_t currentOTAIndex_ = 0;
     std::int64_t otaDataTotalLength_ = 0;
     std::int64_t otaDataChecksum_ = 0;
+    struct LoadedFirmware {
+        const FirmwareTarget* target;
+        FirmwareImage image;
+    };
+    std::optional<LoadedFirmware> loadedFirmware_;
     platform::Timer timer_;
     platform::Timer checkVoiceTimer_;
     // The chip-plan-4 firmware question that follows a device-information reply.

@@ -51,6 +51,30 @@ TEST(MouseFirmware, TheLastChunkCarriesWhatIsLeft) {
     EXPECT_EQ(bed.sent(), std::vector<std::string>{"0DA64D06710100" + slice(bytes, 57, 1)});
 }
 
+TEST(MouseFirmware, AFileReplacedDuringATransferWaitsForTheNextTransfer) {
+    FirmwareBed bed;
+    const auto first = dataBytes(114);
+    const auto second = dataBytes(114, 9);
+    bed.mouseFile(fileText(kByteHeader, first));
+    auto& commands = bed.commands;
+    commands.setCurrentOTAIndex(0);
+    commands.sendOTAFileData();
+    EXPECT_EQ(bed.sent(), std::vector<std::string>{"0DA64D3E710000" + slice(first, 0, 57)});
+
+    bed.mouseFile(fileText(kByteHeader, second));
+    commands.setCurrentOTAIndex(1);
+    commands.sendOTAFileData();
+    EXPECT_EQ(bed.sent(), std::vector<std::string>{"0DA64D3E710100" + slice(first, 57, 57)});
+    commands.setCurrentOTAIndex(2);
+    commands.sendOTAFileData();
+    EXPECT_EQ(bed.sent(), std::vector<std::string>{"0DA64D0C72" + le(114, 4) + le(sum(first), 4) + "4C"});
+
+    // The mouse's acknowledgement of a new start (itself acknowledged first) reads the file again.
+    bed.parse(devicesim::DeviceFrames::fourD(0x70, 0));
+    EXPECT_EQ(bed.sent(),
+              (std::vector<std::string>{"0DA54D04104C", "0DA64D3E710000" + slice(second, 0, 57)}));
+}
+
 TEST(RemoteControlFirmware, ChunksOf56CarryTheirLength) {
     FirmwareBed bed;
     bed.item().setDeviceType(4);

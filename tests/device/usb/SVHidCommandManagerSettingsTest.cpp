@@ -226,6 +226,10 @@ TEST(SpeechChip, IdentityRepliesFillTheStore) {
     EXPECT_EQ(bed.user().IFlytekChip_DeviceID(), std::optional<std::string>("DEV42"));
     const auto sent = bed.sent(bed.receiver);
     ASSERT_EQ(sent.size(), 1u) << "the authorisation data is asked for";
+    // 0C 4D, the time's low byte, 72, three more bytes of the time, 4C.
+    EXPECT_EQ(sent[0].size(), 16u) << sent[0];
+    EXPECT_TRUE(sent[0].starts_with("0C4D") && sent[0].substr(6, 2) == "72" && sent[0].ends_with("4C"))
+        << sent[0];
 }
 
 TEST(SpeechChip, TheAuthorisationIsTheLastFirstPartAndTheLastPart) {
