@@ -22,9 +22,6 @@ public:
     std::uint8_t value() const { return payloadAt(0); }
     std::span<const std::uint8_t> payload() const { return payload_; }
     std::uint8_t payloadAt(std::size_t index) const { return index < payload_.size() ? payload_[index] : 0; }
-    std::uint16_t payloadLe16(std::size_t index) const {
-        return static_cast<std::uint16_t>(payloadAt(index) | payloadAt(index + 1) << 8);
-    }
     // Whether the payload holds `count` bytes; when it does not, logs that `what` was dropped.
     bool requirePayload(std::size_t count, const char* what) const;
     // The frame in lower-case hexadecimal, for log lines.

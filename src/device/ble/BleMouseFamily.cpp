@@ -4,20 +4,16 @@ namespace {
 
 constexpr const char* kBT52Name = "Mouse BT5.2";
 
-constexpr BleMouseFamily kRegular{"regular",
-                                  bleuuid::kRegularService,
-                                  "A8253F03-0C51-4000-B84F-1500068FB5A3",
-                                  "A8253F02-0C51-4000-B84F-1500068FB5A3",
-                                  "A8253F04-0C51-4000-B84F-1500068FB5A3",
-                                  0,
-                                  5};
-constexpr BleMouseFamily kBT52{kBT52Name,
-                               bleuuid::kBT52Service,
-                               "A1520003-5A21-4F05-BC7D-AF01F617B664",
-                               "A8253F02-0C51-4000-B84F-1500068FB5A3",
-                               "A1520002-5A21-4F05-BC7D-AF01F617B664",
-                               5,
-                               2};
+constexpr BleMouseFamily kRegular{.read = "A8253F03-0C51-4000-B84F-1500068FB5A3",
+                                  .notify = "A8253F02-0C51-4000-B84F-1500068FB5A3",
+                                  .write = "A8253F04-0C51-4000-B84F-1500068FB5A3",
+                                  .deviceType = 0,
+                                  .readyAt = 5};
+constexpr BleMouseFamily kBT52{.read = "A1520003-5A21-4F05-BC7D-AF01F617B664",
+                               .notify = "A8253F02-0C51-4000-B84F-1500068FB5A3",
+                               .write = "A1520002-5A21-4F05-BC7D-AF01F617B664",
+                               .deviceType = 5,
+                               .readyAt = 2};
 
 // Joined as one text, so any part of a name (even one spanning the comma) is accepted.
 constexpr const char* kAcceptedNames = "Sorvane Mouse,Sorvane KeyBoard,Mouse BT5.2";

@@ -7,8 +7,6 @@
 #include <string>
 
 struct BleMouseFamily {
-    const char* name;
-    const char* service;
     const char* read;
     const char* notify;
     const char* write;

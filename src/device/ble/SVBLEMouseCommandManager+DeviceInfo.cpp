@@ -25,8 +25,6 @@ bool SVBLEMouseCommandManager::regularDeviceInfo(const BleFrameReader& frame) {
         sendGetLightingEffectsSpeedData();
         sendGetLightingEffectsColorData();
         sendGetMouseLeftOrRightHandBehavior();
-    } else if (model == FourDDeviceInfo::kPointerModel) {
-        devicestate::record().setDeviceType(2);
     }
     if (devicestate::record().mic() != 0) sendCloseMicData();
     return true;

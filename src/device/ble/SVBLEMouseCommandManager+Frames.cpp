@@ -27,22 +27,21 @@ SVAudioMonitorService& voice() {
     return SVAudioMonitorService::sharedInstance();
 }
 
-// Key events: the device-key code reported with key setting on, and what the key does with it off.
+// What each key does with key setting off; with it on, every key reports its 4D device-key code.
 enum class KeyOff { none, down, up, toggle, modeSwitch };
 struct KeyRow {
     std::uint8_t command;
-    std::int64_t deviceCode;
     KeyOff off;
     std::int64_t typingCode;
     std::int64_t translateCode;
 };
 constexpr KeyRow kKeys[] = {
-    {0x31, 57, KeyOff::down, 35, 35},     {0x32, 58, KeyOff::up, 36, 36},   {0x33, 51, KeyOff::toggle, 0, 0},
-    {0x35, 55, KeyOff::none, 0, 0},       {0x37, 53, KeyOff::down, 33, 37}, {0x38, 54, KeyOff::up, 34, 38},
-    {0x40, 52, KeyOff::modeSwitch, 0, 0}, {0x41, 56, KeyOff::none, 0, 0},   {0x42, 59, KeyOff::toggle, 0, 0},
-    {0x43, 60, KeyOff::modeSwitch, 0, 0}, {0x44, 61, KeyOff::down, 33, 37}, {0x45, 62, KeyOff::up, 34, 38},
-    {0x46, 63, KeyOff::none, 0, 0},       {0x47, 64, KeyOff::none, 0, 0},   {0x48, 65, KeyOff::none, 0, 0},
-    {0x49, 66, KeyOff::none, 0, 0},
+    {0x31, KeyOff::down, 35, 35},     {0x32, KeyOff::up, 36, 36},   {0x33, KeyOff::toggle, 0, 0},
+    {0x35, KeyOff::none, 0, 0},       {0x37, KeyOff::down, 33, 37}, {0x38, KeyOff::up, 34, 38},
+    {0x40, KeyOff::modeSwitch, 0, 0}, {0x41, KeyOff::none, 0, 0},   {0x42, KeyOff::toggle, 0, 0},
+    {0x43, KeyOff::modeSwitch, 0, 0}, {0x44, KeyOff::down, 33, 37}, {0x45, KeyOff::up, 34, 38},
+    {0x46, KeyOff::none, 0, 0},       {0x47, KeyOff::none, 0, 0},   {0x48, KeyOff::none, 0, 0},
+    {0x49, KeyOff::none, 0, 0},
 };
 
 const KeyRow* findKey(std::uint8_t command) {
@@ -165,7 +164,7 @@ void SVBLEMouseCommandManager::handleKey(const BleFrameReader& frame) {
     const auto* key = findKey(frame.command());
     if (!key) return;
     if (store().isSupportKeySetting()) {
-        voice().hidCallbackType(key->deviceCode);
+        if (const auto code = SVHidCommandManager::fourDKeyCode(key->command)) voice().hidCallbackType(*code);
         return;
     }
     switch (key->off) {

@@ -14,6 +14,7 @@
 #include "shell/SVPopupWindowTool.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,8 @@ constexpr std::size_t kChunkBytes = 128;
 
 void SVBLEMouseCommandManager::handleOTAStart(const BleFrameReader& frame) {
     if (frame.status() != 0) return;
+    // Each transfer reads the file afresh, once: a file replaced meanwhile never mixes into one flash.
+    otaImage_.reset();
     currentOTAIndex_ = 0;
     sendOTAFileData();
 }
@@ -38,6 +41,7 @@ void SVBLEMouseCommandManager::handleOTAChunkAck(const BleFrameReader& frame) {
 }
 
 void SVBLEMouseCommandManager::handleOTAEnd(const BleFrameReader& frame) {
+    otaImage_.reset();
     if (frame.status() != 0) {
         devicestate::post(devicenote::kUpdateOTAFail);
         return;
@@ -49,17 +53,22 @@ void SVBLEMouseCommandManager::handleOTAEnd(const BleFrameReader& frame) {
         kScanRestartInterval);
 }
 
-void SVBLEMouseCommandManager::sendOTAFileData() {
-    // Read afresh for every chunk, as the file may be replaced by a newer download meanwhile.
-    const auto file =
+bool SVBLEMouseCommandManager::loadOTAImage() {
+    auto file =
         FirmwareFile::read(SVOTAUpdateManager::sharedInstance().filePath(), FirmwareHeader::twelveBytes);
     if (file.status != FirmwareFile::Status::ready) {
         if (!file.reason.empty()) platform::Log::write("Bluetooth LE firmware transfer: " + file.reason);
         SVPopupWindowTool::sharedInstance().showTipMessage(
             HNLLocalizedString::hnlAppLocalizedString("没有找到OTA文件"), "error_icon");
-        return;
+        return false;
     }
-    const FirmwareImage& image = file.image;
+    otaImage_ = std::move(file.image);
+    return true;
+}
+
+void SVBLEMouseCommandManager::sendOTAFileData() {
+    if (!otaImage_ && !loadOTAImage()) return;
+    const FirmwareImage& image = *otaImage_;
     const auto chunks = static_cast<std::int64_t>(image.chunkCount(kChunkBytes));
     if (currentOTAIndex_ >= chunks) {
         otaDataTotalLength_ = static_cast<std::int64_t>(image.bytes.size());

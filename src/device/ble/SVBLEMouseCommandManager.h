@@ -3,10 +3,12 @@
 #pragma once
 
 #include "device/audio/ImaAdpcm.h"
+#include "device/protocol/FirmwareFile.h"
 
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -56,7 +58,8 @@ public:
     // --- firmware frames, written without response ---
     virtual void sendStartOTAData();
     virtual void sendCancelOTAData();
-    // The chunk at `currentOTAIndex`, or the end frame once every chunk went out.
+    // The chunk at `currentOTAIndex` of the file the transfer read when it started, or the end frame once
+    // every chunk went out.
     virtual void sendOTAFileData();
     virtual void sendEndOTAData();
 
@@ -132,6 +135,8 @@ private:
     void handleOTAStart(const BleFrameReader& frame);
     void handleOTAChunkAck(const BleFrameReader& frame);
     void handleOTAEnd(const BleFrameReader& frame);
+    // Reads the mouse's firmware file into `otaImage_`; false, with the tip shown, when there is none.
+    bool loadOTAImage();
     // False when the link refused the chunk (down, or the chunk longer than one write carries).
     bool sendChunk(std::span<const std::uint8_t> data);
 
@@ -143,4 +148,6 @@ private:
     std::int64_t currentOTAIndex_ = 0;
     std::int64_t otaDataTotalLength_ = 0;
     std::int64_t otaDataChecksum_ = 0;
+    // The file of the transfer under way, read when the mouse accepted the start.
+    std::optional<FirmwareImage> otaImage_;
 };

@@ -12,6 +12,7 @@ using devicestate::store;
 
 constexpr std::size_t kMouseWithFirmware = 46;
 constexpr std::uint16_t kEditionVendor = 0x3151;
+constexpr std::uint8_t kPointerModel = 202;
 
 // The receiver edition of a 4D mouse by its product id (vendor 0x3151).
 struct EditionRow {
@@ -56,6 +57,7 @@ std::uint8_t FourDDeviceInfo::readMouse(const HidFrameReader& payload) {
     if (item.vid() == kEditionVendor)
         for (const auto& row : kEditionRows)
             if (row.productId == item.pid()) item.setMouseSource(row.edition);
+    if (model == kPointerModel) item.setDeviceType(2);
     return model;
 }
 

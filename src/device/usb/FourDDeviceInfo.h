@@ -14,10 +14,10 @@ public:
 
     static constexpr std::size_t kMousePayload = 40;
     static constexpr std::size_t kBluetoothPayload = 16;
-    static constexpr std::uint64_t kPointerModel = 202;
 
     // Serial text, identity, LED, microphone, sensor, DPI step, model, battery, the firmware text (from
-    // 46 bytes on) and the receiver edition from the ids; answers the model code.
+    // 46 bytes on) and the receiver edition from the ids; a presentation pointer's model makes the device
+    // kind the pointer's. Answers the model code.
     static std::uint8_t readMouse(const HidFrameReader& payload);
     // Serial bytes, identity, LED and microphone bits, sensor, DPI step, model, battery, firmware byte.
     static void readBluetooth(const HidFrameReader& payload);

@@ -189,7 +189,6 @@ void SVHidCommandManager::handleFourDDeviceInfo(const HidFrameReader& frame) {
 bool SVHidCommandManager::fourDMouseInfo(const HidFrameReader& reply) {
     if (!reply.require(FourDDeviceInfo::kMousePayload, "a device-information reply")) return false;
     const std::uint64_t model = FourDDeviceInfo::readMouse(reply);
-    if (model == FourDDeviceInfo::kPointerModel) record().setDeviceType(2);
     if (FourDDeviceInfo::hasLighting(model)) {
         sendGetLightingEffectsModeData();
         sendGetLightingEffectsBrightnessData();

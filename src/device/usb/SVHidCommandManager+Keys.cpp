@@ -57,8 +57,12 @@ void SVHidCommandManager::handlePlan4Key(const HidFrameReader& frame) {
                                                  [code = *code] { voice().hidCallbackType(code); });
 }
 
+std::optional<std::int64_t> SVHidCommandManager::fourDKeyCode(std::uint8_t command) {
+    return deviceKeyCode(command, kLastKey6Code);
+}
+
 void SVHidCommandManager::handleFourDKey(std::uint8_t command) {
-    const auto code = deviceKeyCode(command, kLastKey6Code);
+    const auto code = fourDKeyCode(command);
     if (!code) return;
     if (command == 0x33) pressType_ = 51;
     voice().hidCallbackType(*code);

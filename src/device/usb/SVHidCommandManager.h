@@ -163,6 +163,8 @@ public:
     // The pointer's effect keys of the 4D protocol: 0x90 leaves the pointer mode, 0x92 shows or dismisses
     // the effect, 0x93 dismisses it.
     static void pointerEffectKey(std::uint8_t command);
+    // The device-key code of a 4D-family key byte (keys 3 to 6), or none for a byte that is no key.
+    static std::optional<std::int64_t> fourDKeyCode(std::uint8_t command);
     // How many bytes of voice audio the sink takes at once: the dictation language's "adpcm" format size,
     // or 1280.
     static std::size_t voiceBatchSize();

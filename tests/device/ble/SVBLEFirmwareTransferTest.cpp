@@ -69,6 +69,29 @@ TEST(SVBLEFirmwareTransfer, A300LineFileGoesOutInThreeChunksAndAnEndFrame) {
     EXPECT_EQ(bed.link().stateNOW(), 5);
 }
 
+TEST(SVBLEFirmwareTransfer, AFileReplacedMidTransferDoesNotMixIntoTheFlash) {
+    TransferBed bed;
+    writeFirmware(bed.path, 300);
+    // Once the first chunk is out, a newer download of another size takes the file's place.
+    platform::ObserverBag replace;
+    replace.add(bed.context.notificationCenter().addObserver(devicenote::kUpdateOTAProgress,
+                                                             [&](const platform::Notification& n) {
+                                                                 if (n.number == 0.0)
+                                                                     writeFirmware(bed.path, 20);
+                                                             }));
+    bed.commands().sendStartOTAData();
+    bed.settle();
+
+    const auto frames = bed.mouse.firmwareFrames();
+    ASSERT_EQ(frames.size(), 5u);
+    EXPECT_EQ(frames[3].size(), 44u + 5);
+    EXPECT_EQ(frames[3][5], 0);
+    EXPECT_EQ(frames[4][3], 0x2C);
+    EXPECT_EQ(frames[4][4], 0x01);
+    EXPECT_EQ(bed.commands().otaDataTotalLength(), 300);
+    EXPECT_EQ(bed.progress, (std::vector<double>{0, 33, 66, 100}));
+}
+
 TEST(SVBLEFirmwareTransfer, ARefusedChunkEndsTheTransferAtOnce) {
     TransferBed bed;
     writeFirmware(bed.path, 300);

@@ -72,6 +72,16 @@ TEST(SVBLEMouseCommandFrames, ABuilderBeforeTheLinkIsReadySendsNothing) {
     bed.commands().sendGetMouseInfoData();
     bed.commands().sendStartOTAData();
     EXPECT_TRUE(mouse.peripheral().written().empty());
+
+    // Nor while the mouse is found and being connected, its characteristics not yet matched.
+    mouse.peripheral().setConnectOutcome(platform::FakeBlePeripheral::ConnectOutcome::neverAnswers);
+    bed.link().startScan();
+    bed.settle();
+    ASSERT_EQ(bed.link().stateNOW(), 4);
+    ASSERT_EQ(bed.link().discoveredPeripheral(), mouse.peripheralRef());
+    bed.commands().sendGetMouseInfoData();
+    bed.commands().sendStartOTAData();
+    EXPECT_TRUE(mouse.peripheral().written().empty());
 }
 
 // The pointer frames are receiver reports; over Bluetooth LE they reach no mouse.
