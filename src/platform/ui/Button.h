@@ -49,8 +49,9 @@ public:
     static std::shared_ptr<Button> withTitle(std::string title, Action action = {});
 
     std::string title() const { return attributedTitle_.string(); }
-    // A plain title drops the colours and fonts of an attributed one, as in AppKit.
-    void setTitle(std::string title);
+    // A plain title drops the colours and fonts of an attributed one, as in AppKit; subclasses that keep
+    // their own title colour re-apply it.
+    virtual void setTitle(std::string title);
     const AttributedString& attributedTitle() const { return attributedTitle_; }
     void setAttributedTitle(AttributedString title);
     // The colour the title is drawn in: its first character's colour, else the control text colour.

@@ -158,6 +158,7 @@ void TextField::draw(GraphicsContext& g, Rect) {
     if (drawsBackground_) g.fill(Path::rect(b), background_, FillRule::NonZero);
     if (bezeled_ || bordered_)
         g.stroke(Path::rect(b.insetBy(0.5, 0.5)), bordered_ ? kBorderColor : kBezelColor, 1, 1);
+    if (editor_ && !drawsTextWhileEditing()) return;
     const std::string value = stringValue();
     const bool placeholder = value.empty() && !placeholder_.empty();
     const std::string text = placeholder ? placeholder_ : shownText(value);

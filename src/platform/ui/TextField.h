@@ -80,6 +80,11 @@ public:
     static constexpr Color kTextColor{0, 0, 0, 0.85};
     static constexpr Color kPlaceholderColor{0, 0, 0, 0.25};
 
+protected:
+    // A field whose desktop editor shows through its clear background draws no text of its own meanwhile,
+    // or the text would show twice.
+    virtual bool drawsTextWhileEditing() const { return true; }
+
 private:
     // What is drawn: bullets in a secure field.
     std::string shownText(const std::string& text) const;
