@@ -14,6 +14,7 @@
 #include "platform/input/ShortcutValidator.h"
 #include "platform/ui/StatusItem.h"
 #include "platform/ui/Window.h"
+#include "platform/workspace/Workspace.h"
 #include "settings/SVKeyPressManager.h"
 #include "shell/SVAuthorityManagementWindowController.h"
 #include "shell/SVPopupWindowTool.h"
@@ -49,7 +50,16 @@ void AppDelegate::applicationDidFinishLaunching() {
     authorityManagementWindowController().checkPermission(true);
     // The reachability probe's callback takes no action, so there is nothing to schedule here: the
     // host stays a deployment setting ("reachabilityProbeHost") for the day it is used.
+    openCompanion();
     SVToolManager::writeLog("启动完成------");
+}
+
+// The companion of the same maker, when the deployment names one and it is installed.
+void AppDelegate::openCompanion() {
+    auto& context = platform::Context::current();
+    const std::string companion = context.config().value("companionDesktopFileId");
+    if (!companion.empty() && context.hasService<platform::Workspace>())
+        context.service<platform::Workspace>().launchApplication(companion);
 }
 
 void AppDelegate::configData() {

@@ -82,6 +82,7 @@ public:
 private:
     void observeNotifications();
     void createCommandTables();
+    void openCompanion();
     void bleMouseConnect();
     void bleMouseDisConnect();
     void vantrelUSBConnectDeviceNotification();

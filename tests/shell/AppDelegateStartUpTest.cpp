@@ -6,6 +6,7 @@
 #include "platform/input/MacKeySpace.h"
 #include "platform/input/ShortcutValidator.h"
 #include "platform/ui/StatusItem.h"
+#include "platform/workspace/RecordingWorkspace.h"
 #include "shell/SVUncaughtExceptionHandler.h"
 #include "shell/ShellTestBed.h"
 
@@ -61,6 +62,18 @@ TEST(AppDelegateStartUp, LaunchRunsBothHalvesInOrderAndTheTablesAfterItReturns) 
     bed.calls.clear();
     bed.context.loop.advance(0);
     EXPECT_EQ(bed.calls, (Calls{"create DBCommonCmdList", "create DBCustomizeCmdList"}));
+}
+
+TEST(AppDelegateStartUp, TheCompanionNamedByTheDeploymentIsOpenedOnce) {
+    for (const std::string companion : {"", "com.sorvane.Companion.desktop"}) {
+        ShellTestBed bed;
+        auto& workspace =
+            bed.context.setService<platform::Workspace>(std::make_unique<platform::RecordingWorkspace>());
+        bed.context.config().set("companionDesktopFileId", companion);
+        bed.app.applicationDidFinishLaunching();
+        EXPECT_EQ(workspace.launchedApplications,
+                  companion.empty() ? std::vector<std::string>{} : std::vector<std::string>{companion});
+    }
 }
 
 TEST(AppDelegateStartUp, TheShellsObserversCallTheirPages) {

@@ -13,7 +13,8 @@ std::optional<Shortcut> Shortcut::fromJson(const nlohmann::json& value) {
         key->get<std::int64_t>() > std::numeric_limits<std::uint16_t>::max())
         return std::nullopt;
     const auto flags = value.find("modifierFlags");
-    const bool hasFlags = flags != value.end() && flags->is_number_integer() && flags->get<std::int64_t>() >= 0;
+    const bool hasFlags =
+        flags != value.end() && flags->is_number_integer() && flags->get<std::int64_t>() >= 0;
     return Shortcut{static_cast<std::uint16_t>(key->get<std::int64_t>()),
                     hasFlags ? flags->get<std::uint64_t>() : 0};
 }
