@@ -21,6 +21,8 @@ void AppDelegate::addStatusItem() {
     auto& facade = SVMouseCommandManager::sharedInstance();
     if (connected) {
         facade.startTimer();
+        // The receiver's removal took the screenshot key; a device back takes it again.
+        bindSnipShortcut();
     } else {
         facade.invalidateTimer();
     }

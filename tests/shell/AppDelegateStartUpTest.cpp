@@ -4,6 +4,7 @@
 #include "device/DeviceNotifications.h"
 #include "platform/foundation/AtomicFile.h"
 #include "platform/input/MacKeySpace.h"
+#include "platform/input/ShortcutBinder.h"
 #include "platform/input/ShortcutValidator.h"
 #include "platform/ui/StatusItem.h"
 #include "platform/workspace/RecordingWorkspace.h"
@@ -145,6 +146,19 @@ TEST(AppDelegateStartUp, AStoredScreenshotShortcutBeatsTheDefault) {
     EXPECT_FALSE(bed.hotKeys.press(key::S, flag::Option));
     EXPECT_TRUE(bed.hotKeys.press(key::A, flag::Command));
     EXPECT_EQ(bed.calls, Calls{"snipTranslate"});
+}
+
+TEST(AppDelegateStartUp, AConnectedRebuildBindsTheScreenshotKeyTheReceiverTookAway) {
+    ShellTestBed bed;
+    bed.app.configData();
+    auto& binder = platform::ShortcutBinder::sharedBinder();
+    binder.breakBindingWithDefaultsKey("SnipShortcutKey");
+    bed.app.addStatusItem();
+    EXPECT_FALSE(binder.isBound("SnipShortcutKey"));
+    bed.user.setMouseIsConnect(true);
+    bed.app.addStatusItem();
+    EXPECT_EQ(binder.grabbedShortcut("SnipShortcutKey"), (platform::Shortcut{key::S, flag::Option}));
+    EXPECT_EQ(bed.hotKeys.count(), 1u);
 }
 
 TEST(AppDelegateStartUp, ReopeningShowsTheMainWindowAndWithoutADeviceSaysSoFirst) {
