@@ -1,19 +1,22 @@
-// Wires the real backends, puts the app's icon in the tray and runs Qt's event loop until the app is asked
-// to quit (the tray menu, SIGINT, SIGTERM).
+// Wires the real backends, makes the shell's delegate the application's and runs Qt's event loop until the
+// app is asked to quit (the tray menu, SIGINT, SIGTERM).
 #include "General/QZKit/QZManagerForLog.h"
 #include "app/AppContext.h"
-#include "core/HNLLocalizedString.h"
 #include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
 #include "platform/foundation/Log.h"
+#include "platform/system/linux/SingleInstance.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/StatusItem.h"
 #include "shell/AppDelegate.h"
 #include "shell/SVUncaughtExceptionHandler.h"
 
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <sys/signalfd.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -28,27 +31,36 @@ int blockQuitSignals() {
     return signalfd(-1, &signals, SFD_CLOEXEC | SFD_NONBLOCK);
 }
 
-// Until the shell builds its own status item, the tray icon offers the one way out, so the app can always be
-// ended from the desktop.
-std::shared_ptr<ui::StatusItem> trayIcon() {
-    auto item = ui::StatusItem::make();
-    item->button().setImage(ui::Image::named("Icon_Dis"));
-    item->button().setToolTip("Quendrix");
-    auto menu = std::make_shared<ui::Menu>();
-    menu->addItem(HNLLocalizedString::hnlAppLocalizedString("退出Sorvane"),
-                  [](ui::MenuItem&) { ui::Application::shared().terminate(); });
-    item->setMenu(menu);
-    return item;
+// Reopens the running app: the desktop's activation token of the second launch lets its window come forward.
+void reopen(const std::string& activation) {
+    if (const auto equals = activation.find('='); equals != std::string::npos)
+        ::setenv(activation.substr(0, equals).c_str(), activation.substr(equals + 1).c_str(), 1);
+    ui::Application::shared().reopen();
 }
 
 } // namespace
 
 int main() {
+    // A second launch only asks the running app to come forward, before it builds Qt or opens a device.
+    const std::string socketPath = platform::SingleInstance::socketPath("sorvane");
+    if (platform::SingleInstance::tellRunningInstance(socketPath,
+                                                      platform::SingleInstance::activationFromEnvironment()))
+        return 0;
     const int quitSignals = blockQuitSignals();
+    // What the services report while they come up reaches the terminal at once and the log once it exists.
+    std::vector<std::string> early;
+    platform::Log::setSink([&early](const std::string& line) {
+        std::fprintf(stderr, "%s\n", line.c_str());
+        early.push_back(line);
+    });
     AppContext context;
-    // From here on the platform's own reports land in the app log, and a crash leaves a report.
+    // From here on the platform's own reports land in the app log, and a crash leaves a report: the
+    // handlers go in before anything of the app runs, not only at their step of start-up.
     platform::Log::setSink([](const std::string& line) { SVToolManager::writeLog(line); });
+    for (const auto& line : early)
+        SVToolManager::writeLog(line);
     SVUncaughtExceptionHandler::setDefaultHandler();
+    const auto instance = platform::SingleInstance::listen(socketPath, context.loop, reopen);
     QZManagerForLog::load();
     context.loop.watch(quitSignals, [&] {
         signalfd_siginfo info{};
@@ -58,12 +70,13 @@ int main() {
         ui::Application::shared().terminate();
     });
     SVUserInfoData::sharedInstance();
-    AppDelegate::sharedInstance().configData();
-    auto tray = trayIcon();
-    ui::Application::shared().finishLaunching();
-    platform::Log::write("started");
+    auto& application = ui::Application::shared();
+    application.setDelegate(&AppDelegate::sharedInstance());
+    application.finishLaunching();
+    std::fprintf(stderr, "Sorvane is running in the system tray; its log is in %s\n",
+                 SVToolManager::getFilePath("/Log").c_str());
     context.loop.run();
-    tray.reset();
+    application.setDelegate(nullptr);
     platform::Log::setSink({});
     context.dropShared();
     close(quitSignals);

@@ -6,11 +6,14 @@
 
 #include "platform/runloop/SerialQueue.h"
 
+#include <atomic>
 #include <string>
+#include <string_view>
 
 class SVAppLog {
 public:
     SVAppLog();
+    ~SVAppLog();
     static SVAppLog& sharedInstance();
 
     // Queues one entry with the current time; secrets in the message are masked first. Any thread.
@@ -21,6 +24,18 @@ public:
     // The header of a new day's file.
     static std::string headerText();
 
+    // --- for a process that is about to die ---
+    // Takes what the two calls below need (the folder, the header, the zone offset, this log) while
+    // allocating is still allowed; the crash writers' installer calls it.
+    static void prepareForCrash();
+    // Waits, at most `seconds`, until the entries queued so far are in their files; true when they are.
+    // Async-signal-safe, so a dying process keeps what it logged just before.
+    static bool waitForQueuedEntries(double seconds);
+    // Appends one entry of `text` followed by the symbols of `frames`, one per line, to the day's file,
+    // with async-signal-safe calls only.
+    static void writeCrashEntry(std::string_view text, void* const* frames, int count);
+
 private:
+    std::atomic<int> queued_{0};
     platform::SerialQueue queue_;
 };

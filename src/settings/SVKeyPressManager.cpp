@@ -13,3 +13,6 @@ SVKeyPressManager& SVKeyPressManager::sharedInstance() {
 
 // No key has an action yet: the key layout's actions come with the settings pages.
 void SVKeyPressManager::handlePressKeyEvent(std::int64_t, std::int64_t) {}
+
+// The middle button has no action until the key layout's actions come with the settings pages.
+void SVKeyPressManager::startCenterMouseMonitor() {}

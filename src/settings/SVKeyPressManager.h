@@ -13,4 +13,6 @@ public:
 
     // `pressEvent`: 1 single, 2 double, 3 long press, 4 release after a long press; `keyType`: key 3 to 7.
     virtual void handlePressKeyEvent(std::int64_t pressEvent, std::int64_t keyType);
+    // Starts watching the middle mouse button, whose presses may carry a key action of their own.
+    virtual void startCenterMouseMonitor();
 };

@@ -2,7 +2,6 @@
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
 #include "device/SVMouseCommandManager.h"
-#include "device/audio/AudioDeviceSwitch.h"
 #include "device/ble/SVBLEManager.h"
 #include "device/usb/HIDDevice.h"
 #include "device/usb/SVHidCommandManager.h"
@@ -17,39 +16,31 @@ constexpr float kBleSettleSeconds = 3.0f;
 
 } // namespace
 
-void AppDelegate::configData() {
-    SVMouseCommandManager::sharedInstance().setIsFromMicData(false);
-    observeDeviceLinks();
-    HIDDevice::sharedManager().startMonitor();
-    selectDefaultInputDeviceNamed(receiverAudioName());
-    SVBLEManager::sharedInstance().startScan();
-}
-
 std::string AppDelegate::receiverAudioName() {
     const auto& receiver = HIDDevice::sharedManager();
     return receiver.currentVid() == 0x25CA && receiver.currentPid() == 0x24AC ? "TARNIC" : "Sorvane";
 }
 
-void AppDelegate::addStatusItem() {
-    auto& facade = SVMouseCommandManager::sharedInstance();
-    if (SVUserInfoData::sharedInstance().isConnect()) {
-        facade.startTimer();
-    } else {
-        facade.invalidateTimer();
-    }
-}
-
-void AppDelegate::observeDeviceLinks() {
+void AppDelegate::observeNotifications() {
+    struct Row {
+        const char* name;
+        void (AppDelegate::*handler)();
+    };
+    static const Row kRows[] = {
+        {devicenote::kUSBInsert, &AppDelegate::vantrelUSBConnectDeviceNotification},
+        {devicenote::kUSBRemove, &AppDelegate::vantrelUSBRomveDeviceNotification},
+        {devicenote::kBleConnect, &AppDelegate::bleMouseConnect},
+        {devicenote::kBleDisConnect, &AppDelegate::bleMouseDisConnect},
+        {devicenote::kHadUSBInfo, &AppDelegate::configLeftItem},
+        {devicenote::kHadElectricInfo, &AppDelegate::updateElectricInfo},
+        {devicenote::kUpdateTitle, &AppDelegate::configLeftItem},
+        {"kUpdateLeftItemNotification", &AppDelegate::configLeftItem},
+    };
     observers_.clear();
     auto& center = platform::Context::current().notificationCenter();
-    const auto observe = [&](const char* name, void (AppDelegate::*handler)()) {
-        observers_.add(
-            center.addObserver(name, [this, handler](const platform::Notification&) { (this->*handler)(); }));
-    };
-    observe(devicenote::kBleConnect, &AppDelegate::bleMouseConnect);
-    observe(devicenote::kBleDisConnect, &AppDelegate::bleMouseDisConnect);
-    observe(devicenote::kUSBInsert, &AppDelegate::vantrelUSBConnectDeviceNotification);
-    observe(devicenote::kUSBRemove, &AppDelegate::vantrelUSBRomveDeviceNotification);
+    for (const Row& row : kRows)
+        observers_.add(center.addObserver(
+            row.name, [this, handler = row.handler](const platform::Notification&) { (this->*handler)(); }));
 }
 
 void AppDelegate::bleMouseConnect() {

@@ -1,6 +1,8 @@
 #include "shell/SVUncaughtExceptionHandler.h"
 
+#include "core/SVAppLog.h"
 #include "core/uncaughtExceptionHandler.h"
+#include "platform/foundation/SignalSafe.h"
 
 #include <cerrno>
 #include <csignal>
@@ -22,6 +24,9 @@
 namespace {
 
 constexpr int kMaxFrames = 128;
+// How long a dying process waits for the app log's queue to reach the file.
+constexpr double kQueuedEntriesSeconds = 1.0;
+constexpr std::string_view kCrashLogEntry = "奔溃了------\n";
 
 struct FatalSignal {
     int number;
@@ -77,104 +82,68 @@ std::string demangled(const char* name) {
         uncaughtExceptionHandler(exception);
     } catch (...) {
     }
-    // The report is written; the abort that ends the process must not write a second one.
+    // The report is written, and what was logged before it must reach the file too.
+    SVAppLog::waitForQueuedEntries(kQueuedEntriesSeconds);
+    // The abort that ends the process must not write a second report.
     std::signal(SIGABRT, SIG_DFL);
     std::abort();
 }
 
-void writeAll(int fd, const char* text, std::size_t length) {
-    while (length > 0) {
-        const ssize_t n = ::write(fd, text, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        text += n;
-        length -= static_cast<std::size_t>(n);
-    }
+// The frames of a segmentation fault's stack written to standard error.
+constexpr int kStandardErrorFrames = 10;
+
+void writeReport(const FatalSignal& signal, void* const* frames, int count) {
+    SVUncaughtExceptionHandler::FileName name{};
+    const std::size_t nameLength =
+        SVUncaughtExceptionHandler::crashFileName(platform::SignalSafe::localNow(zoneOffset), name);
+    char pathBuffer[PATH_MAX + 64];
+    char temporaryBuffer[PATH_MAX + 64];
+    platform::SignalSafe::Text path(pathBuffer, sizeof pathBuffer);
+    path.add(crashFolder).add("/").add({name.data(), nameLength});
+    platform::SignalSafe::Text temporary(temporaryBuffer, sizeof temporaryBuffer);
+    temporary.add(path.view()).add(".tmp");
+    if (temporary.overflowed()) return;
+    ::mkdir(crashFolder, 0700);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return;
+    for (std::string_view piece : {kCrashReportName, std::string_view(signal.name), kCrashReportReason,
+                                   std::string_view(signal.reason), kCrashReportStack})
+        platform::SignalSafe::writeAll(fd, piece);
+    ::backtrace_symbols_fd(frames, count, fd);
+    ::fsync(fd);
+    ::close(fd);
+    ::rename(temporary.c_str(), path.c_str());
 }
 
-void writeText(int fd, std::string_view text) {
-    writeAll(fd, text.data(), text.size());
-}
-
-// Only async-signal-safe calls from here on: no allocation, no locks, no stdio.
+// Only async-signal-safe calls from here on: no allocation, no locks, no stdio. Writing the log entry
+// through the app log's queue, as a plain call would, can hang a process whose heap is broken.
 void onFatalSignal(int number, siginfo_t*, void*) {
     const FatalSignal* signal = nullptr;
     for (const FatalSignal& s : kFatalSignals)
         if (s.number == number) signal = &s;
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    SVUncaughtExceptionHandler::FileName name{};
-    const std::size_t nameLength = SVUncaughtExceptionHandler::crashFileName(now.tv_sec + zoneOffset, name);
-    char path[PATH_MAX + 64];
-    char temporary[PATH_MAX + 64];
-    const std::size_t folderLength = std::strlen(crashFolder);
-    if (signal && folderLength + nameLength + 8 < sizeof path) {
-        std::memcpy(path, crashFolder, folderLength);
-        path[folderLength] = '/';
-        std::memcpy(path + folderLength + 1, name.data(), nameLength + 1);
-        std::memcpy(temporary, path, folderLength + nameLength + 2);
-        std::strcat(temporary, ".tmp");
-        ::mkdir(crashFolder, 0700);
-        const int fd = ::open(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-        if (fd >= 0) {
-            writeText(fd, kCrashReportName);
-            writeText(fd, signal->name);
-            writeText(fd, kCrashReportReason);
-            writeText(fd, signal->reason);
-            writeText(fd, kCrashReportStack);
-            void* frames[kMaxFrames];
-            ::backtrace_symbols_fd(frames, ::backtrace(frames, kMaxFrames), fd);
-            ::fsync(fd);
-            ::close(fd);
-            ::rename(temporary, path);
-        }
+    // What was logged just before the fault goes in first.
+    SVAppLog::waitForQueuedEntries(kQueuedEntriesSeconds);
+    void* frames[kMaxFrames];
+    const int count = ::backtrace(frames, kMaxFrames);
+    if (signal) writeReport(*signal, frames, count);
+    if (number == SIGSEGV) {
+        SVAppLog::writeCrashEntry(kCrashLogEntry, frames, count);
+        ::backtrace_symbols_fd(frames, count < kStandardErrorFrames ? count : kStandardErrorFrames, 2);
+        ::_exit(1);
     }
     // The handler was reset on entry; raised again, the signal ends the process as it would have.
     ::raise(number);
 }
 
-void putDigits(char*& out, std::int64_t value, int digits) {
-    for (int i = digits - 1; i >= 0; --i, value /= 10)
-        out[i] = static_cast<char>('0' + value % 10);
-    out += digits;
-}
-
 } // namespace
 
 std::size_t SVUncaughtExceptionHandler::crashFileName(std::int64_t localSeconds, FileName& name) {
-    // The civil date of a day count (H. Hinnant's days-to-civil), since the kit's date formatter allocates
-    // and reads the zone database, neither of which a signal handler may do.
-    std::int64_t days = localSeconds / 86400;
-    std::int64_t secondOfDay = localSeconds % 86400;
-    if (secondOfDay < 0) {
-        secondOfDay += 86400;
-        --days;
-    }
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const std::int64_t dayOfEra = days - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
-    const std::int64_t day = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
-    const std::int64_t month = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
-    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-
-    char* out = name.data();
-    const auto field = [&out](std::int64_t value, int digits, char after) {
-        putDigits(out, value, digits);
-        if (after) *out++ = after;
-    };
-    field(year, 4, '-');
-    field(month, 2, '-');
-    field(day, 2, '-');
-    field(secondOfDay / 3600, 2, '-');
-    field(secondOfDay / 60 % 60, 2, '_');
-    field(secondOfDay % 60, 2, 0);
-    for (const char c : kCrashReportSuffix)
-        *out++ = c;
-    *out = '\0';
-    return static_cast<std::size_t>(out - name.data());
+    const auto t = platform::SignalSafe::civilTime(localSeconds);
+    platform::SignalSafe::Text text(name.data(), name.size());
+    text.addDigits(t.year, 4).add("-").addDigits(t.month, 2).add("-").addDigits(t.day, 2).add("-");
+    text.addDigits(t.hour, 2).add("-").addDigits(t.minute, 2).add("_").addDigits(t.second, 2);
+    text.add(kCrashReportSuffix);
+    return text.view().size();
 }
 
 void SVUncaughtExceptionHandler::setDefaultHandler() {
@@ -184,6 +153,7 @@ void SVUncaughtExceptionHandler::setDefaultHandler() {
     std::tm local{};
     ::localtime_r(&now, &local);
     zoneOffset = local.tm_gmtoff;
+    SVAppLog::prepareForCrash();
     // The first backtrace loads the unwinder, which allocates; done here, the signal writer's call does not.
     void* frame[1];
     ::backtrace(frame, 1);

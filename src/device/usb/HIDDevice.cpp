@@ -7,6 +7,7 @@
 #include "device/SVMouseCommandManager.h"
 #include "device/ble/SVBLEManager.h"
 #include "device/usb/HIDReceiverCatalog.h"
+#include "device/usb/ReceiverHotKeys.h"
 #include "device/usb/SVHidCommandManager.h"
 #include "device/usb/SVUsbInfoManager.h"
 #include "platform/foundation/Context.h"
@@ -200,6 +201,7 @@ void HIDDevice::remove(const platform::HIDInterfaceRef& device) {
     commands.setIsStartVoice(false);
     SVAudioMonitorService::sharedInstance().cancelAsr();
     unbindHotKeys();
+    breakReceiverShortcutBindings();
     closeHIDDevice();
     post(devicenote::kUSBRemove);
     openHIDDevice();

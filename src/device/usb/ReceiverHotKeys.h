@@ -11,5 +11,7 @@
 // {mac key code, mac modifier flags}; a stored shortcut is {"keyCode": n, "modifierFlags": m}.
 std::pair<std::uint16_t, std::uint64_t> storedReceiverShortcut(const char* defaultsKey,
                                                                std::uint16_t defaultKey);
+// Removes the shortcut binder's bindings of the receiver's settings keys and of the screenshot key.
+void breakReceiverShortcutBindings();
 // Unregisters the hot keys and empties the list.
 void unregisterReceiverHotKeys(std::vector<platform::HotKeyId>& hotKeys);

@@ -24,9 +24,9 @@ UserDefaults::UserDefaults(nlohmann::json initial) {
 
 std::optional<nlohmann::json> UserDefaults::objectForKey(const std::string& key) const {
     std::lock_guard lock(mutex_);
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::nullopt;
-    return *it;
+    if (auto it = values_.find(key); it != values_.end()) return *it;
+    if (auto it = registered_.find(key); it != registered_.end()) return *it;
+    return std::nullopt;
 }
 
 bool UserDefaults::boolForKey(const std::string& key) const {
@@ -87,6 +87,13 @@ void UserDefaults::setObject(const std::string& key, nlohmann::json value) {
 
 bool UserDefaults::synchronize() {
     return persist(snapshot());
+}
+
+void UserDefaults::registerDefaults(const nlohmann::json& defaults) {
+    if (!defaults.is_object()) return;
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, value] : defaults.items())
+        registered_[key] = value;
 }
 
 nlohmann::json UserDefaults::snapshot() const {

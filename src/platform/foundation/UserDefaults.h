@@ -42,6 +42,10 @@ public:
     // Every value, for backends and diagnostics.
     nlohmann::json snapshot() const;
 
+    // Values read for keys that hold none of their own; they are never written out, so a later release can
+    // change a default the user has not touched.
+    void registerDefaults(const nlohmann::json& defaults);
+
 protected:
     UserDefaults() = default;
     explicit UserDefaults(nlohmann::json initial);
@@ -51,6 +55,7 @@ protected:
 private:
     mutable std::mutex mutex_;
     nlohmann::json values_ = nlohmann::json::object();
+    nlohmann::json registered_ = nlohmann::json::object();
 };
 
 } // namespace platform

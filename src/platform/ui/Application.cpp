@@ -37,6 +37,15 @@ void Application::terminate() {
     server_.terminate();
 }
 
+void Application::reopen() {
+    if (delegate_) delegate_->applicationShouldHandleReopen(!orderedWindows().empty());
+}
+
+void Application::setAppearance(Appearance appearance) {
+    appearance_ = appearance;
+    server_.setLightAppearance(appearance == Appearance::Light);
+}
+
 void Application::activateIgnoringOtherApps(bool) {
     server_.activate();
     setActive(true);

@@ -31,6 +31,9 @@ public:
         virtual void applicationDidResignActive() {}
         virtual TerminateReply applicationShouldTerminate() { return TerminateReply::Now; }
         virtual void applicationWillTerminate() {}
+        // The user opened the running application again; returns whether the platform should go on
+        // with its own handling (none here).
+        virtual bool applicationShouldHandleReopen(bool hasVisibleWindows) { return hasVisibleWindows; }
     };
     // Returns the event to pass on (possibly changed), or nothing to swallow it.
     using LocalMonitor = std::function<std::optional<Event>(const Event&)>;
@@ -53,6 +56,8 @@ public:
     // Asks the delegate, tells it, then ends the event loop.
     void terminate();
     bool isTerminated() const { return terminated_; }
+    // The user launched the application again while it runs: the delegate is told.
+    void reopen();
 
     bool isActive() const { return active_; }
     void activateIgnoringOtherApps(bool ignoring = true);
@@ -73,7 +78,7 @@ public:
     void sendEvent(Event event);
 
     Appearance appearance() const { return appearance_; }
-    void setAppearance(Appearance appearance) { appearance_ = appearance; }
+    void setAppearance(Appearance appearance);
     void beep() { server_.beep(); }
 
     // For Window.

@@ -32,6 +32,8 @@ public:
     virtual void beep() = 0;
     // Asks the desktop to bring the application to the front.
     virtual void activate() = 0;
+    // Native widgets take the light look whatever the desktop's theme (true) or follow it again (false).
+    virtual void setLightAppearance(bool light) { (void)light; }
     // Ends the event loop once the application has finished terminating.
     virtual void terminate() = 0;
 };

@@ -18,7 +18,13 @@ public:
         return true;
     }
 
+    bool launchApplication(const std::string& desktopFileId) override {
+        launchedApplications.push_back(desktopFileId);
+        return true;
+    }
+
     std::vector<std::string> openedURLs;
+    std::vector<std::string> launchedApplications;
     std::vector<std::string> openedFiles;
 };
 

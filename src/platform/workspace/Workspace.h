@@ -13,6 +13,9 @@ public:
     virtual bool openURL(const std::string& url) = 0;
     // False when nothing exists at the path or nothing could be started.
     virtual bool openFile(const std::string& path) = 0;
+    // Starts the installed application of that desktop-file id ("com.example.App.desktop"); false when none
+    // is installed or it could not be started.
+    virtual bool launchApplication(const std::string& desktopFileId) = 0;
 };
 
 } // namespace platform

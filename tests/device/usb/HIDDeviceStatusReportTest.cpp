@@ -1,5 +1,6 @@
 #include "ReceiverTestBed.h"
 #include "platform/input/MacKeySpace.h"
+#include "platform/input/ShortcutBinder.h"
 
 #include <gtest/gtest.h>
 
@@ -236,6 +237,20 @@ TEST(HIDDeviceStatusReport, HotKeysOfAKeyboardStyleReceiverHandTheirCodes) {
     EXPECT_EQ(bed.voice.codes, (std::vector<std::int64_t>{33, 34, 36, 37, 37}));
     // The receiver goes: its hot keys go with it.
     bed.link().resetHIDDevice();
+    EXPECT_EQ(bed.hotKeys.count(), 0u);
+}
+
+TEST(HIDDeviceStatusReport, TheReceiverGoingAwayUnbindsTheScreenshotKeyAsWell) {
+    TestBed bed;
+    auto& receiver = bed.open(0x13BA, 0x12AB);
+    auto& binder = platform::ShortcutBinder::sharedBinder();
+    bed.context.defaults.setObject(
+        "SnipShortcutKey", platform::Shortcut{platform::mackey::S, platform::macflag::Option}.toJson());
+    binder.bindShortcutWithDefaultsKey("SnipShortcutKey", [] {});
+    EXPECT_EQ(bed.hotKeys.count(), 4u);
+    receiver.unplug();
+    bed.settle();
+    EXPECT_FALSE(binder.isBound("SnipShortcutKey"));
     EXPECT_EQ(bed.hotKeys.count(), 0u);
 }
 

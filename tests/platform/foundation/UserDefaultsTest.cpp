@@ -129,3 +129,14 @@ TEST_F(FileUserDefaultsTest, ANonObjectFileIsAlsoKeptAside) {
     EXPECT_FALSE(defaults.hasKey("0"));
     EXPECT_TRUE(std::filesystem::exists(path + ".bak"));
 }
+
+TEST(UserDefaultsRegistered, ADefaultIsReadUntilTheKeyIsSetAndIsNeverWrittenOut) {
+    platform::MemoryUserDefaults defaults;
+    defaults.registerDefaults({{"k", 1}, {"other", "x"}});
+    EXPECT_EQ(defaults.integerForKey("k"), 1);
+    defaults.setInteger("k", 5);
+    EXPECT_EQ(defaults.integerForKey("k"), 5);
+    defaults.removeObjectForKey("k");
+    EXPECT_EQ(defaults.integerForKey("k"), 1);
+    EXPECT_EQ(defaults.snapshot(), nlohmann::json::object());
+}

@@ -9,6 +9,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
@@ -151,6 +153,16 @@ void QtWindowServer::activate() {
             native->activateWindow();
             return;
         }
+}
+
+// The model paints its own views; only the hosted widgets (fields, menus, dialogs) take the desktop's
+// theme, so a dark theme would put dark fields on the light pages.
+void QtWindowServer::setLightAppearance(bool light) {
+    if (!light) return;
+    QStyle* style = QStyleFactory::create("Fusion");
+    if (!style) return;
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
 }
 
 void QtWindowServer::terminate() {

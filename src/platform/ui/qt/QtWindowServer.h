@@ -31,6 +31,7 @@ public:
     void setCursor(Cursor cursor) override;
     void beep() override;
     void activate() override;
+    void setLightAppearance(bool light) override;
     void terminate() override;
 
     // The native window showing `window`, once it has been ordered front.

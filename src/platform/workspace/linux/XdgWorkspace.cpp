@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <gio/gdesktopappinfo.h>
 
 namespace platform {
 
@@ -47,6 +48,21 @@ bool XdgWorkspace::open(const std::string& argument, const std::string& what) {
         if (status != 0)
             Log::write(opener + " could not open " + what + " (exit status " + std::to_string(status) + ")");
     });
+}
+
+bool XdgWorkspace::launchApplication(const std::string& desktopFileId) {
+    if (desktopFileId.empty()) return false;
+    GDesktopAppInfo* info = g_desktop_app_info_new(desktopFileId.c_str());
+    if (!info) return false;
+    GError* error = nullptr;
+    const bool launched = g_app_info_launch(G_APP_INFO(info), nullptr, nullptr, &error);
+    if (!launched) {
+        Log::write("workspace: cannot start " + desktopFileId + ": " +
+                   (error ? error->message : "unknown error"));
+        g_clear_error(&error);
+    }
+    g_object_unref(info);
+    return launched;
 }
 
 } // namespace platform

@@ -14,6 +14,8 @@ public:
 
     bool openURL(const std::string& url) override;
     bool openFile(const std::string& path) override;
+    // Through GIO's desktop app info, which reads the desktop file's Exec into an argument vector.
+    bool launchApplication(const std::string& desktopFileId) override;
 
     // Whether the text has a scheme and holds no blank or control character.
     static bool isURL(const std::string& text);

@@ -1,4 +1,5 @@
 #include "platform/input/MacKeySpace.h"
+#include "platform/input/ShortcutBinder.h"
 #include "platform/input/x11/X11GlobalHotKeys.h"
 #include "platform/input/x11/X11KeyPoster.h"
 #include "support/XvfbFixture.h"
@@ -210,4 +211,32 @@ TEST_F(X11Input, AChordHeldElsewhereOrTwiceIsRefused) {
     ASSERT_NE(ours.registerHotKey(mackey::F3, 0, [] {}), 0u);
     EXPECT_EQ(ours.registerHotKey(mackey::F3, macflag::NonCoalesced, [] {}), 0u);
     EXPECT_EQ(ours.registerHotKey(10, 0, [] {}), 0u);
+}
+
+TEST_F(X11Input, AKeyBoundTwiceGrabsItsChordOnceAndRunsTheLastAction) {
+    // A context of the test's own, so the hot keys go before the connection they were built on.
+    TestContext inner;
+    inner.setService<GlobalHotKeys>(std::make_unique<X11GlobalHotKeys>(*backend));
+    auto& binder = ShortcutBinder::sharedBinder();
+    binder.registerDefaultShortcuts({{"SnipShortcutKey", Shortcut{mackey::S, macflag::Option}.toJson()}});
+    int first = 0;
+    int last = 0;
+    binder.bindShortcutWithDefaultsKey("SnipShortcutKey", [&] { ++first; });
+    // X11 would refuse the second grab of the same chord had the first not been given up.
+    binder.bindShortcutWithDefaultsKey("SnipShortcutKey", [&] { ++last; });
+    ASSERT_TRUE(binder.grabbedShortcut("SnipShortcutKey"));
+    X11KeyPoster poster(*backend);
+    poster.post(mackey::S, true, macflag::Option);
+    poster.post(mackey::S, false, 0);
+    ASSERT_TRUE(context.loop.pumpUntil([&] { return last == 1; }));
+    EXPECT_EQ(first, 0);
+
+    binder.breakBindingWithDefaultsKey("SnipShortcutKey");
+    poster.post(mackey::S, true, macflag::Option);
+    poster.post(mackey::S, false, 0);
+    ASSERT_TRUE(context.loop.pumpUntil([&] {
+        const auto& events = recorder->events();
+        return std::find(events.begin(), events.end(), KeyEvent{true, XK_s, Mod1Mask}) != events.end();
+    }));
+    EXPECT_EQ(last, 1);
 }

@@ -6,8 +6,11 @@
 #include "support/LogCapture.h"
 #include "support/TestContext.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -96,6 +99,44 @@ TEST(PosixSpawner, MissingProgramIsReported) {
     EXPECT_FALSE(spawner.spawn({"/nonexistent/opener", "x"}, [](int) {}));
     EXPECT_TRUE(log.contains("cannot start /nonexistent/opener"));
     EXPECT_FALSE(spawner.spawn({}, [](int) {}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(XdgWorkspace, AnInstalledCompanionStartsOnceAndAMissingOneIsNoFailure) {
+    platform::TestContext context;
+    const std::string data = context.paths().temporary() + "/data";
+    const std::string marker = context.paths().temporary() + "/ran";
+    fs::create_directories(data + "/applications");
+    // The companion writes to a pipe the loop watches, so the test wakes when it ran. Opened for writing too,
+    // the pipe never reads as closed before the companion has written.
+    ASSERT_EQ(::mkfifo(marker.c_str(), 0600), 0);
+    const int pipe = ::open(marker.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(pipe, 0);
+    std::string received;
+    const auto watch = context.loop.watch(pipe, [&] {
+        char buffer[64];
+        for (ssize_t n; (n = ::read(pipe, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, static_cast<std::size_t>(n));
+    });
+    // A marker script rather than a command line in Exec keeps the desktop file's quoting out of it.
+    const std::string script = context.paths().temporary() + "/companion";
+    platform::writeFileAtomically(script, "#!/bin/sh\necho run >> \"" + marker + "\"\n",
+                                  {.mode = 0700, .beforeRename = {}});
+    platform::writeFileAtomically(data + "/applications/com.sorvane.Companion.desktop",
+                                  "[Desktop Entry]\nType=Application\nName=Companion\nExec=" + script + "\n");
+    ::setenv("XDG_DATA_HOME", data.c_str(), 1);
+    platform::RecordingSpawner spawner;
+    platform::XdgWorkspace workspace(spawner);
+    EXPECT_FALSE(workspace.launchApplication("com.sorvane.Missing.desktop"));
+    EXPECT_FALSE(workspace.launchApplication(""));
+    ASSERT_TRUE(workspace.launchApplication("com.sorvane.Companion.desktop"));
+    ASSERT_TRUE(context.loop.pumpUntil([&] { return received == "run\n"; }));
+    context.loop.unwatch(watch);
+    ::close(pipe);
+    ::unsetenv("XDG_DATA_HOME");
 }
 
 } // namespace

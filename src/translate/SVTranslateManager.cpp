@@ -1,0 +1,12 @@
+#include "translate/SVTranslateManager.h"
+
+#include "platform/foundation/Context.h"
+#include "platform/foundation/Log.h"
+
+SVTranslateManager& SVTranslateManager::sharedInstance() {
+    return platform::Context::current().shared<SVTranslateManager>();
+}
+
+void SVTranslateManager::snipTranslate() {
+    platform::Log::write("screenshot translation asked for; screen snipping is not built yet");
+}
