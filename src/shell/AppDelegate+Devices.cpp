@@ -1,4 +1,5 @@
 #include "General/QZKit/PGTDelayInvocation.h"
+#include "core/SVLanguageManager.h"
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
 #include "device/SVMouseCommandManager.h"
@@ -21,6 +22,7 @@ void AppDelegate::configData() {
     SVMouseCommandManager::sharedInstance().setIsFromMicData(false);
     observeDeviceLinks();
     HIDDevice::sharedManager().startMonitor();
+    SVLanguageManager::sharedInstance().setAsrLanguageType(1);
     selectDefaultInputDeviceNamed(receiverAudioName());
     SVBLEManager::sharedInstance().startScan();
 }

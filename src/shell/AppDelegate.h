@@ -19,8 +19,9 @@ public:
     // alert goes to the log, so what the user should have read is kept; such an alert is never answered.
     virtual void showSheet(const SVAlertContent& alert, std::function<void(int response)> completion = {});
 
-    // Start-up as far as the devices go: microphone audio off, the receiver monitor, the receiver's
-    // microphone as the default input, and last the Bluetooth LE search; the link observers start here too.
+    // Start-up as far as the devices go: microphone audio off, the receiver monitor, the saved language
+    // choices, the receiver's microphone as the default input, and last the Bluetooth LE search; the link
+    // observers start here too.
     virtual void configData();
     // The status item's rebuild: the device-information refresh runs while a device is connected.
     virtual void addStatusItem();
