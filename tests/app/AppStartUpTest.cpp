@@ -1,0 +1,103 @@
+// The app as it starts on a desktop: the real program, run with folders, buses and settings of the
+// test's own (no display, so Qt runs offscreen; no keyring on its session bus).
+#include "platform/foundation/AtomicFile.h"
+#include "support/PrivateBus.h"
+#include "support/spawnProgram.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPassword = "pw-of-the-test-4f1c";
+constexpr const char* kToken = "token-of-the-test-9e27";
+
+// Everything the day's logs hold so far.
+std::string logText(const fs::path& folder) {
+    std::string text;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+        bool ok = false;
+        text += platform::readWholeFile(entry.path(), ok);
+    }
+    return text;
+}
+
+class AppStartUp : public ::testing::Test {
+protected:
+    AppStartUp() {
+        root = fs::temp_directory_path() / ("sorvane-app-test-" + std::to_string(::getpid()));
+        fs::create_directories(root / "home");
+        fs::create_directories(root / "run");
+        fs::permissions(root / "run", fs::perms::owner_all);
+    }
+    ~AppStartUp() override {
+        std::error_code ignored;
+        fs::remove_all(root, ignored);
+    }
+
+    // Starts the app, waits for it to report its start (real time, 30 s at most) and asks it to quit.
+    std::string runOnce() {
+        const std::vector<std::string> environment = {
+            "HOME=" + (root / "home").string(),
+            "XDG_CONFIG_HOME=" + (root / "config").string(),
+            "XDG_CACHE_HOME=" + (root / "cache").string(),
+            "XDG_RUNTIME_DIR=" + (root / "run").string(),
+            "DISPLAY=",
+            "WAYLAND_DISPLAY=",
+            "QT_QPA_PLATFORM=offscreen",
+            "DBUS_SESSION_BUS_ADDRESS=" + session.address(),
+            "DBUS_SYSTEM_BUS_ADDRESS=" + system.address(),
+            // No sound server of the test user is started on the app's behalf.
+            "PULSE_SERVER=unix:" + (root / "no-pulse").string(),
+            // What is checked here is the wiring; the libraries' own allocations at exit are not.
+            "ASAN_OPTIONS=detect_leaks=0",
+        };
+        const pid_t app = test::spawnProgram({SORVANE_APP}, environment, nullptr);
+        EXPECT_GT(app, 0);
+        const fs::path logs = root / "home/Documents/Log";
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (logText(logs).find("started") == std::string::npos &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::kill(app, SIGTERM);
+        int status = 0;
+        ::waitpid(app, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        return logText(logs);
+    }
+
+    fs::path root;
+    test::PrivateBus session;
+    test::PrivateBus system;
+};
+
+// An earlier installation left the password in clear text and the speech chip's token in the settings;
+// without a keyring the password stays where it was, and neither ever reaches the log.
+TEST_F(AppStartUp, NothingSecretReachesTheLog) {
+    ASSERT_EQ(session.error(), "");
+    ASSERT_EQ(system.error(), "");
+    const nlohmann::json settings = {
+        {"accountKey", "13800000000"}, {"passwordKey", kPassword}, {"IFlytekChip_tokenKey", kToken}};
+    ASSERT_EQ(
+        platform::writeFileAtomically((root / "config/sorvane/defaults.json").string(), settings.dump()), "");
+
+    const std::string log = runOnce();
+    EXPECT_NE(log.find("started"), std::string::npos) << log;
+    EXPECT_NE(log.find("no keyring available"), std::string::npos) << log;
+    EXPECT_EQ(log.find(kPassword), std::string::npos) << log;
+    EXPECT_EQ(log.find(kToken), std::string::npos) << log;
+    bool ok = false;
+    const auto kept =
+        nlohmann::json::parse(platform::readWholeFile((root / "config/sorvane/defaults.json").string(), ok));
+    EXPECT_EQ(kept.value("passwordKey", ""), kPassword);
+}
+
+} // namespace
