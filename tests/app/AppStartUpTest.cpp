@@ -1,7 +1,9 @@
 // The app as it starts on a desktop: the real program, run with folders, buses and settings of the
 // test's own (no display, so Qt runs offscreen; no keyring on its session bus).
 #include "platform/foundation/AtomicFile.h"
+#include "platform/foundation/linux/SecretCredentialStore.h"
 #include "support/PrivateBus.h"
+#include "support/PrivateKeyring.h"
 #include "support/spawnProgram.h"
 
 #include <chrono>
@@ -19,6 +21,14 @@ namespace fs = std::filesystem;
 constexpr const char* kPassword = "pw-of-the-test-4f1c";
 constexpr const char* kToken = "token-of-the-test-9e27";
 
+// How often the app has reported its start in the logs.
+std::size_t starts(const std::string& log) {
+    std::size_t count = 0;
+    for (auto at = log.find("started"); at != std::string::npos; at = log.find("started", at + 1))
+        ++count;
+    return count;
+}
+
 // Everything the day's logs hold so far.
 std::string logText(const fs::path& folder) {
     std::string text;
@@ -30,14 +40,16 @@ std::string logText(const fs::path& folder) {
     return text;
 }
 
+fs::path freshRoot() {
+    const fs::path root = fs::temp_directory_path() / ("sorvane-app-test-" + std::to_string(::getpid()));
+    fs::create_directories(root / "home");
+    fs::create_directories(root / "run");
+    fs::permissions(root / "run", fs::perms::owner_all);
+    return root;
+}
+
 class AppStartUp : public ::testing::Test {
 protected:
-    AppStartUp() {
-        root = fs::temp_directory_path() / ("sorvane-app-test-" + std::to_string(::getpid()));
-        fs::create_directories(root / "home");
-        fs::create_directories(root / "run");
-        fs::permissions(root / "run", fs::perms::owner_all);
-    }
     ~AppStartUp() override {
         std::error_code ignored;
         fs::remove_all(root, ignored);
@@ -53,19 +65,19 @@ protected:
             "DISPLAY=",
             "WAYLAND_DISPLAY=",
             "QT_QPA_PLATFORM=offscreen",
-            "DBUS_SESSION_BUS_ADDRESS=" + session.address(),
+            "DBUS_SESSION_BUS_ADDRESS=" + keyring.address(),
             "DBUS_SYSTEM_BUS_ADDRESS=" + system.address(),
             // No sound server of the test user is started on the app's behalf.
             "PULSE_SERVER=unix:" + (root / "no-pulse").string(),
             // What is checked here is the wiring; the libraries' own allocations at exit are not.
             "ASAN_OPTIONS=detect_leaks=0",
         };
+        const fs::path logs = root / "home/Documents/Log";
+        const std::size_t before = starts(logText(logs));
         const pid_t app = test::spawnProgram({SORVANE_APP}, environment, nullptr);
         EXPECT_GT(app, 0);
-        const fs::path logs = root / "home/Documents/Log";
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (logText(logs).find("started") == std::string::npos &&
-               std::chrono::steady_clock::now() < deadline)
+        while (starts(logText(logs)) == before && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ::kill(app, SIGTERM);
         int status = 0;
@@ -74,30 +86,42 @@ protected:
         return logText(logs);
     }
 
-    fs::path root;
-    test::PrivateBus session;
+    std::string settings() const {
+        bool ok = false;
+        return platform::readWholeFile((root / "config/sorvane/defaults.json").string(), ok);
+    }
+
+    const fs::path root = freshRoot();
+    // The app's session bus, with a keyring on it once the test starts one.
+    test::PrivateKeyring keyring{root.string()};
     test::PrivateBus system;
 };
 
-// An earlier installation left the password in clear text and the speech chip's token in the settings;
-// without a keyring the password stays where it was, and neither ever reaches the log.
+// An earlier installation left the password in clear text and the speech chip's token in the settings.
+// Without a keyring the password stays where it was; with one it moves there and leaves the settings. In
+// neither launch does a secret reach the log.
 TEST_F(AppStartUp, NothingSecretReachesTheLog) {
-    ASSERT_EQ(session.error(), "");
+    ASSERT_EQ(keyring.error(), "");
     ASSERT_EQ(system.error(), "");
-    const nlohmann::json settings = {
+    const nlohmann::json saved = {
         {"accountKey", "13800000000"}, {"passwordKey", kPassword}, {"IFlytekChip_tokenKey", kToken}};
-    ASSERT_EQ(
-        platform::writeFileAtomically((root / "config/sorvane/defaults.json").string(), settings.dump()), "");
+    ASSERT_EQ(platform::writeFileAtomically((root / "config/sorvane/defaults.json").string(), saved.dump()),
+              "");
 
-    const std::string log = runOnce();
+    std::string log = runOnce();
     EXPECT_NE(log.find("started"), std::string::npos) << log;
     EXPECT_NE(log.find("no keyring available"), std::string::npos) << log;
+    EXPECT_NE(settings().find(kPassword), std::string::npos);
+
+    ASSERT_EQ(keyring.startService("test keyring password"), "");
+    platform::SecretCredentialStore appsItems("sorvane");
+    EXPECT_EQ(appsItems.find("13800000000"), std::nullopt);
+    log = runOnce();
+    EXPECT_EQ(settings().find(kPassword), std::string::npos) << settings();
+    EXPECT_NE(settings().find(kToken), std::string::npos);
+    EXPECT_EQ(appsItems.find("13800000000"), kPassword);
     EXPECT_EQ(log.find(kPassword), std::string::npos) << log;
     EXPECT_EQ(log.find(kToken), std::string::npos) << log;
-    bool ok = false;
-    const auto kept =
-        nlohmann::json::parse(platform::readWholeFile((root / "config/sorvane/defaults.json").string(), ok));
-    EXPECT_EQ(kept.value("passwordKey", ""), kPassword);
 }
 
 } // namespace

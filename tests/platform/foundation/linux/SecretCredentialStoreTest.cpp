@@ -1,7 +1,7 @@
 #include "platform/foundation/linux/SecretCredentialStore.h"
 
-#include "platform/foundation/linux/PrivateKeyring.h"
 #include "support/LogCapture.h"
+#include "support/PrivateKeyring.h"
 #include "support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ constexpr const char* kAccount = "13800000000";
 // serves it, then gnome-keyring does.
 TEST(SecretCredentialStore, RefusedWithoutAKeyringAndKeptByARealOne) {
     platform::TestContext context;
-    PrivateKeyring keyring(context.paths().temporary());
+    test::PrivateKeyring keyring(context.paths().temporary());
     ASSERT_EQ(keyring.error(), "");
     {
         SCOPED_TRACE("no Secret Service on the bus");

@@ -1,4 +1,4 @@
-#include "platform/foundation/linux/PrivateKeyring.h"
+#include "support/PrivateKeyring.h"
 
 #include "support/findProgram.h"
 #include "support/spawnProgram.h"
@@ -11,6 +11,8 @@
 #include <libsecret/secret.h>
 #include <thread>
 #include <unistd.h>
+
+namespace test {
 
 namespace {
 
@@ -32,7 +34,7 @@ PrivateKeyring::PrivateKeyring(const std::string& folder) : folder_(folder) {
 
 PrivateKeyring::~PrivateKeyring() {
     secret_service_disconnect();
-    test::stopProgram(daemon_);
+    stopProgram(daemon_);
     if (previousAddress_)
         ::setenv("DBUS_SESSION_BUS_ADDRESS", previousAddress_->c_str(), 1);
     else
@@ -40,7 +42,7 @@ PrivateKeyring::~PrivateKeyring() {
 }
 
 std::string PrivateKeyring::startService(const std::string& password) {
-    const std::string daemon = test::findProgram("gnome-keyring-daemon");
+    const std::string daemon = findProgram("gnome-keyring-daemon");
     if (daemon.empty()) return "gnome-keyring-daemon is not installed";
     const std::string home = folder_ + "/keyring-home";
     const std::string runtime = folder_ + "/keyring-run";
@@ -56,8 +58,7 @@ std::string PrivateKeyring::startService(const std::string& password) {
     posix_spawn_file_actions_addclose(&actions, input[1]);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    daemon_ =
-        test::spawnProgram({daemon, "--foreground", "--unlock", "--components=secrets"},
+    daemon_ = spawnProgram({daemon, "--foreground", "--unlock", "--components=secrets"},
                            {"HOME=" + home, "XDG_RUNTIME_DIR=" + runtime,
                             "XDG_DATA_HOME=" + home + "/.local/share", "XDG_CONFIG_HOME=" + home + "/.config",
                             "DBUS_SESSION_BUS_ADDRESS=" + bus_.address(), "DISPLAY=", "WAYLAND_DISPLAY="},
@@ -98,3 +99,5 @@ bool PrivateKeyring::serviceOwned() const {
     g_object_unref(connection);
     return owned;
 }
+
+} // namespace test

@@ -9,6 +9,8 @@
 #include <string>
 #include <sys/types.h>
 
+namespace test {
+
 class PrivateKeyring {
 public:
     // `folder` holds the keyring's home, runtime and data folders.
@@ -19,14 +21,17 @@ public:
 
     // Empty when the bus runs; else why not.
     const std::string& error() const { return bus_.error(); }
+    const std::string& address() const { return bus_.address(); }
     // Starts the daemon and waits until it serves the Secret Service; empty on success, else why not.
     std::string startService(const std::string& password);
 
 private:
     bool serviceOwned() const;
 
-    test::PrivateBus bus_;
+    PrivateBus bus_;
     std::string folder_;
     std::optional<std::string> previousAddress_;
     pid_t daemon_ = -1;
 };
+
+} // namespace test
