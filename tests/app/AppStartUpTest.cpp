@@ -40,21 +40,22 @@ std::string logText(const fs::path& folder) {
     return text;
 }
 
-fs::path freshRoot() {
-    const fs::path root = fs::temp_directory_path() / ("sorvane-app-test-" + std::to_string(::getpid()));
-    fs::create_directories(root / "home");
-    fs::create_directories(root / "run");
-    fs::permissions(root / "run", fs::perms::owner_all);
-    return root;
-}
+// The test's folders, removed once everything that runs in them has ended.
+struct ScratchRoot {
+    ScratchRoot() : path(fs::temp_directory_path() / ("sorvane-app-test-" + std::to_string(::getpid()))) {
+        fs::create_directories(path / "home");
+        fs::create_directories(path / "run");
+        fs::permissions(path / "run", fs::perms::owner_all);
+    }
+    ~ScratchRoot() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    const fs::path path;
+};
 
 class AppStartUp : public ::testing::Test {
 protected:
-    ~AppStartUp() override {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
-    }
-
     // Starts the app, waits for it to report its start (real time, 30 s at most) and asks it to quit.
     std::string runOnce() {
         const std::vector<std::string> environment = {
@@ -91,7 +92,8 @@ protected:
         return platform::readWholeFile((root / "config/sorvane/defaults.json").string(), ok);
     }
 
-    const fs::path root = freshRoot();
+    const ScratchRoot scratch;
+    const fs::path& root = scratch.path;
     // The app's session bus, with a keyring on it once the test starts one.
     test::PrivateKeyring keyring{root.string()};
     test::PrivateBus system;
