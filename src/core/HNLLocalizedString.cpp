@@ -12,17 +12,13 @@ platform::StringTables& tables() {
 
 // The table the platform picks by the system's preferred languages.
 std::string systemText(const std::string& key) {
-    auto& t = tables();
-    return t.lookup(t.preferredFolder(), key).value_or(key);
+    return tables().textIn(std::nullopt, key);
 }
 
 } // namespace
 
 std::string HNLLocalizedString::hnlAppLocalizedString(std::string_view key) {
-    const std::string k(key);
-    const std::uint64_t index = SVLanguageManager::sharedInstance().uiLanguageIndex();
-    if (index >= SVLanguageManager::kUILanguageCount) return systemText(k);
-    return tables().lookup(SVLanguageManager::uiLanguages()[index].folder, k).value_or(k);
+    return tables().textIn(SVLanguageManager::sharedInstance().uiLanguageFolder(), std::string(key));
 }
 
 std::string HNLLocalizedString::hnlLocalizedString(std::string_view key) {

@@ -4,6 +4,7 @@
 #include "core/SVUserInfoData.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/StringTables.h"
 #include "platform/foundation/TextNumber.h"
 
 using nlohmann::ordered_json;
@@ -181,6 +182,7 @@ SVLanguageManager::SVLanguageManager() : defaults_(platform::Context::current().
     copyCmdIndex_ = readIndex(kCopyCmdIndex, 0);
     for (const auto& language : translatorLanguages())
         microsoftLanguageArray_.push_back(language.code);
+    publishUiLanguage();
 }
 
 SVLanguageManager::~SVLanguageManager() = default;
@@ -199,6 +201,7 @@ void SVLanguageManager::setIndex(std::uint64_t& held, std::uint64_t value, const
 void SVLanguageManager::setAsrLanguageType(std::int64_t type) {
     asrLanguageType_ = type;
     uiLanguageIndex_ = readIndex(kUiLanguageIndex, 0);
+    publishUiLanguage();
     audioLanguageIndex_ = readIndex(kAudioLanguageIndex, 0);
     toLanguageIndex_ = readIndex(kToLanguageIndex, type != 0 ? 3 : 0);
 }
@@ -278,6 +281,16 @@ std::vector<std::string> SVLanguageManager::getMy_SearchEngineArray() const {
 
 void SVLanguageManager::setUiLanguageIndex(std::uint64_t value) {
     setIndex(uiLanguageIndex_, value, kUiLanguageIndex);
+    publishUiLanguage();
+}
+
+std::optional<std::string> SVLanguageManager::uiLanguageFolder() const {
+    if (uiLanguageIndex_ >= kUILanguageCount) return std::nullopt;
+    return uiLanguages()[uiLanguageIndex_].folder;
+}
+
+void SVLanguageManager::publishUiLanguage() const {
+    platform::Context::current().shared<platform::StringTables>().selectFolder(uiLanguageFolder());
 }
 
 std::uint64_t SVLanguageManager::audioLanguageIndex() {

@@ -71,6 +71,9 @@ public:
     // --- selections ---
     std::uint64_t uiLanguageIndex() const { return uiLanguageIndex_; }
     void setUiLanguageIndex(std::uint64_t value);
+    // The string table of the UI language; none for an index past the 17, which leaves the choice to the
+    // system's preferred languages.
+    std::optional<std::string> uiLanguageFolder() const;
     // An index past the dictation list reads 0; the stored index is left alone.
     std::uint64_t audioLanguageIndex();
     void setAudioLanguageIndex(std::uint64_t value);
@@ -135,6 +138,8 @@ private:
     const nlohmann::ordered_json& listOrFallBack(nlohmann::ordered_json& held, const char* key);
     void storeList(nlohmann::ordered_json& held, nlohmann::ordered_json list, const char* key);
     std::vector<std::string> namesOf(const nlohmann::ordered_json& list) const;
+    // Hands the UI table to the platform's string tables, where the utility kit finds it.
+    void publishUiLanguage() const;
 
     platform::UserDefaults& defaults_;
     std::int64_t asrLanguageType_ = 0;

@@ -48,15 +48,8 @@ std::string SVToolManager::getFilePath(std::string_view relative) {
 
 std::string SVToolManager::getFilePath(std::string_view relative, SVSearchPathDirectory directory) {
     const platform::Paths& paths = platform::Context::current().paths();
-    std::string path = directory == SVSearchPathDirectory::Document ? paths.documents() : paths.caches();
-    if (path.empty()) return path;
-    // Appended component by component, so no separator is doubled and none trails.
-    while (!relative.empty()) {
-        const std::size_t slash = std::min(relative.find('/'), relative.size());
-        if (slash > 0) path += "/" + std::string(relative.substr(0, slash));
-        relative.remove_prefix(std::min(slash + 1, relative.size()));
-    }
-    return path;
+    return platform::Paths::appending(
+        directory == SVSearchPathDirectory::Document ? paths.documents() : paths.caches(), relative);
 }
 
 std::unique_ptr<platform::FileHandle> SVToolManager::createFileHandleWithPath(const std::string& path,

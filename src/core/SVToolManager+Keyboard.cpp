@@ -84,7 +84,11 @@ std::optional<std::int64_t> keyCodeValue(const nlohmann::json& value) {
 } // namespace
 
 void SVToolManager::copyAndPaste(const std::string& text) {
-    if (!QZPasteboard::qz_generalPasteboardSetString(text)) return;
+    // Unlike the kit's operation, an empty text is written too: the paste then replaces a selection in the
+    // focused application with nothing, as the user's own empty result asks.
+    auto& pasteboard = platform::Context::current().service<platform::Pasteboard>();
+    pasteboard.clear();
+    if (!pasteboard.setString(text)) return;
     postKeyboardEvent(mackey::V, true, macflag::Command);
 }
 

@@ -105,10 +105,14 @@ void SVToolManager::openBrowserWithCmdString(const std::string& text) {
 }
 
 void SVToolManager::openFileWithPath(const std::string& path) {
-    // The command editor stores, under the file's path, the location the desktop will open.
     const auto stored = platform::Context::current().userDefaults().stringForKey(path);
     if (!stored || stored->empty()) {
         platform::Log::write("openFileWithPath: no file is stored under " + path);
+        return;
+    }
+    // A relative path would be taken from wherever the app happens to run.
+    if (stored->front() != '/') {
+        platform::Log::write("openFileWithPath: the file stored under " + path + " is no absolute path");
         return;
     }
     workspace().openFile(*stored);

@@ -1,9 +1,11 @@
 #include "core/SVToolManager.h"
 
+#include "General/QZKit/QZUTF16.h"
 #include "platform/foundation/Context.h"
 #include "platform/ui/TextMeasurer.h"
 
 #include <algorithm>
+#include <unicode/uchar.h>
 
 namespace {
 
@@ -20,13 +22,18 @@ SVToolManager& SVToolManager::sharedInstance() {
 }
 
 bool SVToolManager::isHaveText(const std::string& text) {
-    // Trimming at both ends takes every white-space character; inside only blanks and line feeds go.
-    const char* whiteSpace = " \t\n\r\v\f";
-    const auto first = text.find_first_not_of(whiteSpace);
-    if (first == std::string::npos) return false;
-    const auto last = text.find_last_not_of(whiteSpace);
-    return std::any_of(text.begin() + first, text.begin() + last + 1,
-                       [](char c) { return c != ' ' && c != '\n'; });
+    // Both ends lose every character Unicode counts as white space (the ideographic space, no-break
+    // spaces, line and paragraph separators among them); inside, only blanks and line feeds go.
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto character = QZUTF16::decode(text, at);
+        characters.push_back(character.value);
+        at = character.end;
+    }
+    auto isSpace = [](char32_t c) { return u_isUWhiteSpace(static_cast<UChar32>(c)) != 0; };
+    const auto first = std::find_if_not(characters.begin(), characters.end(), isSpace);
+    const auto last = std::find_if_not(characters.rbegin(), characters.rend(), isSpace).base();
+    return std::any_of(first, std::max(first, last), [](char32_t c) { return c != U' ' && c != U'\n'; });
 }
 
 double SVToolManager::textHeight(const std::string& text, double width, const ui::Font& font) {

@@ -64,7 +64,10 @@ public:
     // Opens the address in the browser, adding "http://" when it has no scheme and the identification
     // that some device models and the partner pages need.
     virtual void openBrowserWithCmdString(const std::string& text);
-    // Opens the file or folder the user bound under this path.
+    // Opens the file or folder the user bound under this path. What the command editor stores, in place
+    // of a bookmark: under the user-defaults key `path` (the file's path text as the editor shows it), the
+    // file's absolute path as plain UTF-8 text ("/home/me/report.pdf"; no "file://" address, nothing
+    // percent-encoded). No value, an empty one or one that is not absolute opens nothing and is logged.
     virtual void openFileWithPath(const std::string& path);
     // The primary Ethernet port and its hardware address, "enp3s0_0a1b2c3d4e5f"; empty without one.
     static std::string macAdress();

@@ -1,5 +1,6 @@
 #include "core/SVUserInfoData.h"
 
+#include "General/QZKit/QZFieldTraits.h"
 #include "account/SVLoginResultModel.h"
 #include "core/SVDpiStepTable.h"
 #include "core/SVLanguageManager.h"
@@ -52,8 +53,9 @@ std::string fallbackAppKeySetting(std::uint64_t mouseSource) {
     }
 }
 
-// The server's list is taken as it comes, apart from entries that are no text at all: a number keeps its
-// digits, anything else is left out with a log line rather than shown as garbage.
+// The server's list is taken as it comes, entry for entry, because the device's DPI command carries a
+// position in it: texts as they are, a bare number as the step text it stands for ("1600dpi"), and
+// anything else as the kit's text of it (an empty text, with a log line, where there is none).
 std::vector<std::string> serverDpiSteps(const std::optional<nlohmann::ordered_json>& list) {
     std::vector<std::string> steps;
     if (!list || !list->is_array()) {
@@ -61,12 +63,12 @@ std::vector<std::string> serverDpiSteps(const std::optional<nlohmann::ordered_js
         return steps;
     }
     for (const auto& entry : *list) {
-        if (entry.is_string())
-            steps.push_back(entry.get<std::string>());
-        else if (entry.is_number())
-            steps.push_back(entry.dump());
-        else
+        std::string step;
+        if (!QZFieldTextFromJson(entry, step))
             platform::Log::write("a DPI entry of the server is no text: " + entry.dump());
+        else if (entry.is_number())
+            step += "dpi";
+        steps.push_back(std::move(step));
     }
     return steps;
 }
@@ -134,17 +136,31 @@ void SVUserInfoData::readStoredSettings() {
 
 // Earlier installations kept the password in the user defaults in clear text. It moves into the
 // credential store, and the clear copy goes only once the store has really taken it: without a keyring
-// the old copy stays where it was rather than the password being lost.
+// the old copy stays where it was rather than the password being lost. An empty old copy holds nothing
+// to move and never hides what the keyring holds.
 void SVUserInfoData::adoptLegacyPassword() {
     const auto legacy = defaults_.stringForKey(kLegacyPassword);
     if (!legacy) return;
-    password_ = *legacy;
-    if (!password_.empty() && !credentials_.store(account_, password_)) {
+    if (!legacy->empty()) password_ = *legacy;
+    const bool moved = legacy->empty() || credentials_.store(account_, password_);
+    if (!moved)
         platform::Log::write(
             "the remembered password could not be moved into the keyring; it stays where it was");
+    followLegacyPassword(moved);
+}
+
+// While an old clear copy exists it follows every change of the password, so a password the user changed
+// or cleared never comes back from it: it goes once the keyring holds the password (or there is none to
+// hold), and without a keyring it carries the current one. No new clear copy is ever made.
+void SVUserInfoData::followLegacyPassword(bool keyringHoldsIt) {
+    const auto legacy = defaults_.stringForKey(kLegacyPassword);
+    if (!legacy) return;
+    if (keyringHoldsIt || password_.empty())
+        defaults_.removeObjectForKey(kLegacyPassword);
+    else if (*legacy != password_)
+        defaults_.setString(kLegacyPassword, password_);
+    else
         return;
-    }
-    defaults_.removeObjectForKey(kLegacyPassword);
     defaults_.synchronize();
 }
 
@@ -217,19 +233,20 @@ void SVUserInfoData::setRememberPasswordSwitch(bool value) {
 void SVUserInfoData::setAccount(const OptionalText& value) {
     const std::string next = value.value_or(std::string());
     if (next == account_) return;
-    if (!password_.empty() && credentials_.store(next, password_)) credentials_.remove(account_);
+    const bool moved = !password_.empty() && credentials_.store(next, password_);
+    if (moved) credentials_.remove(account_);
     account_ = next;
     defaults_.setObjectAndSynchronize(kAccount, account_);
+    followLegacyPassword(moved);
 }
 
 void SVUserInfoData::setPassword(const OptionalText& value) {
     const std::string next = value.value_or(std::string());
     if (next == password_) return;
     password_ = next;
-    if (password_.empty())
-        credentials_.remove(account_);
-    else
-        credentials_.store(account_, password_);
+    const bool kept =
+        password_.empty() ? credentials_.remove(account_) : credentials_.store(account_, password_);
+    followLegacyPassword(kept);
 }
 
 void SVUserInfoData::setXunFeiAppId(OptionalText value) {

@@ -166,6 +166,7 @@ public:
 private:
     void readStoredSettings();
     void adoptLegacyPassword();
+    void followLegacyPassword(bool keyringHoldsIt);
     // Rule B: a switch or number is written only when it changes.
     template <class T> bool setChanged(T& held, T value, const char* key);
     // Rule E: a speech-chip text is written on every non-empty value; nil and empty are ignored.

@@ -11,4 +11,8 @@ public:
 
     // Shows the tip for 2.0 s; at once on the main thread, else posted to it. Any thread.
     virtual void showTipMessage(const std::string& text, const std::string& imageName);
+
+protected:
+    // Puts the tip on the screen; always on the main thread.
+    virtual void presentTip(const std::string& text, const std::string& imageName);
 };

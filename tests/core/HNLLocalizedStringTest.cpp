@@ -1,5 +1,6 @@
 #include "core/HNLLocalizedString.h"
 
+#include "General/QZKit/NSString+QZ.h"
 #include "core/SVLanguageManager.h"
 #include "platform/foundation/StringTables.h"
 #include "support/LogCapture.h"
@@ -105,4 +106,20 @@ TEST_F(LookupTest, PreferredLanguageLookup) {
         systemLanguages(c.system);
         EXPECT_EQ(HNLLocalizedString::hnlLocalizedString(c.key), c.text) << testing::PrintToString(c.system);
     }
+}
+
+// The utility kit sits below the core services and finds the UI table through the platform's string
+// tables; the language choice keeps that table current, from creation on and across relaunches.
+TEST(HNLLocalizedString, TheKitFollowsTheChosenUILanguage) {
+    platform::TestContext context;
+    SVLanguageManager::sharedInstance();
+    EXPECT_EQ(NSStringQZ::secondToStr(5), "5秒");
+    SVLanguageManager::sharedInstance().setUiLanguageIndex(2);
+    EXPECT_EQ(NSStringQZ::secondToStr(5), "5s");
+    SVLanguageManager::sharedInstance().setUiLanguageIndex(1);
+    EXPECT_EQ(NSStringQZ::secondToStr(65), "1分5秒");
+    SVLanguageManager::sharedInstance().setUiLanguageIndex(2);
+    context.relaunch();
+    SVLanguageManager::sharedInstance().setAsrLanguageType(1);
+    EXPECT_EQ(NSStringQZ::secondToStr(5), "5s");
 }

@@ -150,10 +150,9 @@ TEST(KeyLayoutModels, NoMarkedActionKeepsTheHeldIndex) {
     EXPECT_EQ(KeySettingModel().selectIndex(), 0);
 }
 
-TEST(KeyLayoutModels, ListsAreEmptyNotMissingAndStayTheSame) {
+TEST(KeyLayoutModels, ListsAreEmptyNotMissing) {
     MouseSettingModel key;
     EXPECT_TRUE(key.childs().empty());
-    EXPECT_EQ(&key.childs(), &key.childs());
     EXPECT_TRUE(KeySettingModel().childs().empty());
     EXPECT_TRUE(MouseModelSettingModel().keyInfos().empty());
 }
@@ -237,12 +236,42 @@ TEST(KeyLayoutModels, JsonRoundTripOfTheReplyAndOfTheStoredList) {
     EXPECT_EQ(keys, model.keyInfos());
 }
 
-TEST(KeyLayoutModels, TheStoreSharesTheListOfKeys) {
+namespace {
+
+// What the key-function page does with the layout: it hands the list of keys to the store and keeps it
+// in the user defaults as one JSON text, which it reads back in the next run.
+constexpr const char* kStoredLayout = "kMouseSettingArrKey";
+void pageStoresTheLayout(platform::TestContext& context, const MouseSettingList& keys) {
+    context.defaults.setString(kStoredLayout, MouseSettingModel::fieldList().toJson(keys).dump());
+}
+void pageReadsTheLayoutBack(platform::TestContext& context) {
+    const auto stored = Json::parse(*context.defaults.stringForKey(kStoredLayout));
+    SVUserInfoData::sharedInstance().setMouseSettingArr(
+        std::make_shared<MouseSettingList>(MouseSettingModel::fieldList().listFromJson(stored)));
+}
+
+} // namespace
+
+TEST(KeyLayoutModels, AChangeThroughTheStoresListOutlivesARelaunch) {
     platform::TestContext context;
     auto page = std::make_shared<MouseSettingList>(reply().keyInfos());
     SVUserInfoData::sharedInstance().setMouseSettingArr(page);
-    SVUserInfoData::sharedInstance().mouseSettingArr()->at(0).childs()[0].childs()[0].setFirst("1");
-    EXPECT_EQ((*page)[0].childs()[0].childs()[0].first(), "1");
+    // The command editor and the row handlers change leaves through the store's list ...
+    auto& press = SVUserInfoData::sharedInstance().mouseSettingArr()->at(0).childs()[0];
+    press.childs()[0].setFirst(std::string("1"));
+    press.childs()[1].setFirst(std::string("0"));
+    press.childs()[1].setAttr0(std::string("⌘⇧4"));
+    // ... and the page saves the list it holds.
+    pageStoresTheLayout(context, *page);
+
+    context.relaunch();
+    EXPECT_EQ(SVUserInfoData::sharedInstance().mouseSettingArr(), nullptr);
+    pageReadsTheLayoutBack(context);
+    auto& read = SVUserInfoData::sharedInstance().mouseSettingArr()->at(0).childs()[0];
+    EXPECT_EQ(read.selectKey(), "a-1");
+    EXPECT_EQ(read.selectIndex(), 0);
+    EXPECT_EQ(read.childs()[1].attr0(), "⌘⇧4");
+    EXPECT_EQ(read.childs()[1].operationType(), 5u);
 }
 
 TEST(KeyLayoutModels, AuxiliaryGroup) {

@@ -71,10 +71,11 @@ TEST_F(Typing, NothingIsTypedWhenThePasteboardRefusesTheText) {
     EXPECT_TRUE(keys.posts().empty());
 }
 
-TEST_F(Typing, AnEmptyTextIsNotPasted) {
+TEST_F(Typing, AnEmptyTextIsPastedToo) {
+    pasteboard.copyFromElsewhere("older");
     SVToolManager::sharedInstance().copyAndPaste("");
-    EXPECT_TRUE(keys.posts().empty());
-    EXPECT_EQ(pasteboard.firstString(), std::nullopt);
+    EXPECT_EQ(pasteboard.firstString(), "");
+    EXPECT_EQ(keys.posts(), (Posts{{9, true, macflag::Command}, {9, false, kPlain}}));
 }
 
 TEST_F(Typing, RecordedShortcutsAreTypedWithTheirModifiers) {
@@ -183,7 +184,22 @@ TEST(SVToolManager, TextsBecomeTheirUtf16UnitsAsNumbers) {
 
 TEST(SVToolManager, VisibleText) {
     const std::pair<const char*, bool> cases[] = {
-        {"", false}, {" \n \n ", false}, {" a ", true}, {"\t\r\n", false}, {"a b", true}, {"\n\t x", true},
+        {"", false},
+        {" \n \n ", false},
+        {" a ", true},
+        {"\t\r\n", false},
+        {"a b", true},
+        {"\n\t x", true},
+        // Unicode's white space at the ends: the ideographic space, no-break spaces, the other spaces and
+        // the line and paragraph separators.
+        {"\u3000", false},
+        {"\u00A0 \u00A0", false},
+        {"\u3000\u8BF4\u3000", true},
+        {"\u2028\u2029\u0085", false},
+        {"\u2003\u202F\u205F\u1680\u200A", false},
+        {" \u3000x", true},
+        // No white space at all: a zero-width space is a character like any other.
+        {"\u200B", true},
     };
     for (const auto& [text, visible] : cases)
         EXPECT_EQ(SVToolManager::isHaveText(text), visible) << text;

@@ -111,6 +111,13 @@ TEST_F(SVToolManagerSystem, StoredFilesOpenTheirStoredLocation) {
     SVToolManager::sharedInstance().openFileWithPath("/never/bound");
     EXPECT_EQ(workspace.openedFiles.size(), 1u);
     EXPECT_TRUE(log.contains("no file is stored under /never/bound"));
+
+    for (const char* stored : {"report.pdf", "file:///home/u/report.pdf"}) {
+        context.defaults.setString("report", stored);
+        SVToolManager::sharedInstance().openFileWithPath("report");
+    }
+    EXPECT_EQ(workspace.openedFiles.size(), 1u);
+    EXPECT_TRUE(log.contains("the file stored under report is no absolute path"));
 }
 
 TEST_F(SVToolManagerSystem, ErrorAlertIsAnInformationalSheetWithOneButton) {

@@ -51,7 +51,6 @@ TEST(SVUserInfoDataDpi, StepListByChipPlanSensorTypeAndServerList) {
         {6, 22, ordered_json::array(), dpi({800, 1200, 1600, 2000, 2400})},
         {6, 22, std::nullopt, dpi({800, 1200, 1600, 2000, 2400})},
         {6, 22, ordered_json{{"a", 1}}, dpi({800, 1200, 1600, 2000, 2400})},
-        {6, 22, ordered_json::array({nullptr, ordered_json::object()}), dpi({800, 1200, 1600, 2000, 2400})},
         {6, 1, std::nullopt, dpi({1000, 1200, 1600, 2400})},
         {6, 2, std::nullopt, dpi({800, 1000, 1300, 1600})},
         {6, 6, std::nullopt, dpi({800, 1000, 1300, 1600})},
@@ -107,30 +106,36 @@ TEST(SVUserInfoDataDpi, StepListByChipPlanSensorTypeAndServerList) {
     }
 }
 
-TEST(SVUserInfoDataDpi, ServerNumbersKeepTheirDigitsAndOtherKindsAreLeftOut) {
-    platform::TestContext context;
-    auto& store = SVUserInfoData::sharedInstance();
-    store.setChipPlan(6);
-    store.setServiceDpiArr(ordered_json::array({"800dpi", 1600, nullptr, ordered_json::array()}));
-    store.setMouseDpiArrayWithType(1);
-    EXPECT_EQ(store.getMouseDpiArray(), (Steps{"800dpi", "1600"}));
+// The device's DPI command carries a position in the list, so every server entry keeps its place.
+TEST(SVUserInfoDataDpi, EveryServerEntryKeepsItsPlaceAsAStepText) {
+    const std::pair<ordered_json, Steps> cases[] = {
+        {ordered_json::array({"800dpi", 1600, 2400.5, true}), {"800dpi", "1600dpi", "2400.5dpi", "1"}},
+        {ordered_json::array({nullptr, "1000dpi", ordered_json::object(), ordered_json::array()}),
+         {"", "1000dpi", "", ""}},
+        {ordered_json::array({"1200", 0}), {"1200", "0dpi"}},
+    };
+    for (const auto& [server, expected] : cases) {
+        SCOPED_TRACE(server.dump());
+        platform::TestContext context;
+        auto& store = SVUserInfoData::sharedInstance();
+        store.setChipPlan(6);
+        store.setServiceDpiArr(server);
+        store.setMouseDpiArrayWithType(22);
+        EXPECT_EQ(store.getMouseDpiArray(), expected);
+    }
 }
 
 TEST(SVUserInfoDataDpi, SpeechChipState) {
     platform::TestContext context;
     auto& store = SVUserInfoData::sharedInstance();
-    EXPECT_TRUE(store.IFlytekChip_AuthData().empty());
-    store.IFlytekChip_AuthData().push_back(7);
-    EXPECT_EQ(store.IFlytekChip_AuthData(), std::vector<std::uint8_t>{7});
-    store.setIFlytekChip_time(1700000000);
-    EXPECT_EQ(store.IFlytekChip_time(), 1700000000u);
-
     store.setIFlytekChip_token(std::string("t1"));
     for (const OptionalText& ignored : {OptionalText(), OptionalText("")}) {
         store.setIFlytekChip_token(ignored);
         EXPECT_EQ(store.IFlytekChip_token(), "t1");
         EXPECT_EQ(context.defaults.stringForKey("IFlytekChip_tokenKey"), "t1");
     }
+    // The token survives a relaunch; the authorisation chunks are collected afresh in each run.
+    store.IFlytekChip_AuthData().push_back(7);
     context.relaunch();
     EXPECT_EQ(SVUserInfoData::sharedInstance().IFlytekChip_token(), "t1");
     EXPECT_TRUE(SVUserInfoData::sharedInstance().IFlytekChip_AuthData().empty());

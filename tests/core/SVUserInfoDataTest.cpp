@@ -6,6 +6,7 @@
 #include "support/TestContext.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 using nlohmann::json;
@@ -239,4 +240,48 @@ TEST(SVUserInfoDataPassword, LegacyPasswordStaysWhenNoKeyringTakesIt) {
     context.relaunch();
     EXPECT_EQ(store().password(), "old-pw");
     EXPECT_FALSE(context.defaults.hasKey("passwordKey"));
+}
+
+// A password that earlier installations left in clear text must never come back once the user has cleared
+// or changed it, whether or not a keyring takes it, and no later change leaves the old clear copy behind.
+TEST(SVUserInfoDataPassword, LaterChangesReplaceTheLegacyCopy) {
+    struct Case {
+        const char* name;
+        bool keyring;
+        std::function<void(SVUserInfoData&)> change;
+        std::string password;            // what the next launch reads
+        std::optional<json> legacyAfter; // what is left under "passwordKey"
+    };
+    const Case cases[] = {
+        {"cleared, keyring", true, [](SVUserInfoData& s) { s.setPassword(std::nullopt); }, "", std::nullopt},
+        {"cleared, no keyring", false, [](SVUserInfoData& s) { s.setPassword(std::string()); }, "",
+         std::nullopt},
+        {"changed, keyring", true, [](SVUserInfoData& s) { s.setPassword(std::string("new-pw")); }, "new-pw",
+         std::nullopt},
+        {"changed, no keyring", false, [](SVUserInfoData& s) { s.setPassword(std::string("new-pw")); },
+         "new-pw", json("new-pw")},
+        {"new account, keyring", true, [](SVUserInfoData& s) { s.setAccount(std::string("13900000000")); },
+         "old-pw", std::nullopt},
+        {"new account, no keyring", false,
+         [](SVUserInfoData& s) { s.setAccount(std::string("13900000000")); }, "old-pw", json("old-pw")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::TestContext context(json{{"accountKey", "13800000000"}, {"passwordKey", "old-pw"}});
+        context.credentials.setAvailable(c.keyring);
+        ASSERT_EQ(store().password(), "old-pw");
+        c.change(store());
+        context.relaunch();
+        EXPECT_EQ(store().password(), c.password);
+        EXPECT_EQ(context.defaults.objectForKey("passwordKey"), c.legacyAfter);
+    }
+}
+
+TEST(SVUserInfoDataPassword, AnEmptyLegacyValueNeverHidesTheKeyringsPassword) {
+    platform::TestContext context(json{{"accountKey", "13800000000"}, {"passwordKey", ""}});
+    context.credentials.store("13800000000", "kept-pw");
+    context.relaunch();
+    EXPECT_EQ(store().password(), "kept-pw");
+    EXPECT_FALSE(context.defaults.hasKey("passwordKey"));
+    EXPECT_EQ(context.credentials.items().at("13800000000"), "kept-pw");
 }

@@ -17,14 +17,16 @@ namespace fs = std::filesystem;
 const fs::path kSources = fs::path(SORVANE_RESOURCES_DIR) / ".." / "src";
 const fs::path kStrings = fs::path(SORVANE_RESOURCES_DIR) / "strings";
 
-// The literal first arguments of the lookup in one source text.
+// The literal first arguments of the lookup in one source text: the UI text lookup of the core services
+// and the string tables' own, which the layers below them use.
 std::set<std::string> lookedUp(const std::string& code) {
-    static const std::string call = "hnlAppLocalizedString(\"";
     std::set<std::string> keys;
-    for (auto at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
-        const auto start = at + call.size();
-        const auto end = code.find('"', start);
-        if (end != std::string::npos) keys.insert(code.substr(start, end - start));
+    for (const std::string call : {"hnlAppLocalizedString(\"", "localized(\""}) {
+        for (auto at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
+            const auto start = at + call.size();
+            const auto end = code.find('"', start);
+            if (end != std::string::npos) keys.insert(code.substr(start, end - start));
+        }
     }
     return keys;
 }
@@ -48,8 +50,8 @@ std::set<std::string> keysInCode() {
 
 TEST(UITextKeys, CollectorFindsLiteralsHandedToTheLookup) {
     EXPECT_EQ(lookedUp("a(HNLLocalizedString::hnlAppLocalizedString(\"简体\")); hnlAppLocalizedString(key);"
-                       " hnlAppLocalizedString(\"DPI\")"),
-              (std::set<std::string>{"DPI", "简体"}));
+                       " hnlAppLocalizedString(\"DPI\") tables.localized(\"秒\")"),
+              (std::set<std::string>{"DPI", "简体", "秒"}));
 }
 
 TEST(UITextKeys, EveryKeyOfTheCodeIsInEveryTable) {

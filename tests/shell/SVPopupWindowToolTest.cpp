@@ -1,33 +1,43 @@
 #include "shell/SVPopupWindowTool.h"
 
-#include "core/SVAppLog.h"
-#include "platform/foundation/AtomicFile.h"
 #include "support/TestContext.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
-std::string logText(platform::TestContext& context) {
-    SVAppLog::sharedInstance().drain();
-    for (const auto& entry : std::filesystem::directory_iterator(context.paths().documents() + "/Log")) {
-        bool ok = false;
-        return platform::readWholeFile(entry.path(), ok);
+struct Shown {
+    std::string text;
+    bool onMain;
+    bool operator==(const Shown&) const = default;
+};
+
+class RecordingTips : public SVPopupWindowTool {
+public:
+    explicit RecordingTips(platform::TestContext& context) : context_(context) {}
+    std::vector<Shown> shown;
+
+protected:
+    void presentTip(const std::string& text, const std::string& imageName) override {
+        shown.push_back({text + " [" + imageName + "]", context_.loop.isMainThread()});
     }
-    return {};
-}
+
+private:
+    platform::TestContext& context_;
+};
 
 TEST(SVPopupWindowTool, TipsRunAtOnceOnTheMainThreadAndArePostedFromOthers) {
     platform::TestContext context;
+    auto& tips = context.setShared<SVPopupWindowTool>(std::make_unique<RecordingTips>(context));
     SVPopupWindowTool::sharedInstance().showTipMessage("已连接", "success_icon");
-    EXPECT_NE(logText(context).find("tip: 已连接 [success_icon]"), std::string::npos);
+    EXPECT_EQ(tips.shown, (std::vector<Shown>{{"已连接 [success_icon]", true}}));
 
     std::thread([] { SVPopupWindowTool::sharedInstance().showTipMessage("离线", "error_icon"); }).join();
-    EXPECT_EQ(logText(context).find("离线"), std::string::npos);
+    EXPECT_EQ(tips.shown.size(), 1u);
     context.loop.runUntilIdle();
-    EXPECT_NE(logText(context).find("tip: 离线 [error_icon]"), std::string::npos);
+    EXPECT_EQ(tips.shown, (std::vector<Shown>{{"已连接 [success_icon]", true}, {"离线 [error_icon]", true}}));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/LocalHttpServer.h"
 
+#include "support/TestCertificate.h"
+
 #include <httplib.h>
 #include <stdexcept>
 #include <strings.h>
@@ -18,7 +20,16 @@ bool RecordedRequest::hasHeader(const std::string& name) const {
     return false;
 }
 
-LocalHttpServer::LocalHttpServer() : server_(std::make_unique<httplib::Server>()) {
+LocalHttpServer::LocalHttpServer() : LocalHttpServer(std::make_unique<httplib::Server>()) {}
+
+LocalHttpServer::LocalHttpServer(const TestCertificate& certificate)
+    : LocalHttpServer(std::make_unique<httplib::SSLServer>(certificate.certificateFile().c_str(),
+                                                           certificate.keyFile().c_str())) {
+    secure_ = true;
+}
+
+LocalHttpServer::LocalHttpServer(std::unique_ptr<httplib::Server> server) : server_(std::move(server)) {
+    if (!server_->is_valid()) throw std::runtime_error("the test HTTP server cannot take its certificate");
     auto handler = [this](const char* method) {
         return [this, method](const httplib::Request& request, httplib::Response& response) {
             handle(method, &request, &response);
@@ -51,7 +62,7 @@ LocalHttpServer::~LocalHttpServer() {
 }
 
 std::string LocalHttpServer::baseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(port_);
+    return std::string(secure_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_);
 }
 
 void LocalHttpServer::on(const std::string& method, const std::string& path, ScriptedReply reply) {

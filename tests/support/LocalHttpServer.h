@@ -46,12 +46,16 @@ struct ScriptedReply {
     bool dropConnection = false;
 };
 
+class TestCertificate;
+
 class LocalHttpServer {
 public:
     LocalHttpServer();
+    // The same over HTTPS, presenting the certificate.
+    explicit LocalHttpServer(const TestCertificate& certificate);
     ~LocalHttpServer();
 
-    // "http://127.0.0.1:<port>"
+    // "http://127.0.0.1:<port>" ("https://..." with a certificate)
     std::string baseUrl() const;
     int port() const { return port_; }
 
@@ -62,10 +66,12 @@ public:
     std::size_t requestCount() const;
 
 private:
+    explicit LocalHttpServer(std::unique_ptr<httplib::Server> server);
     void handle(const std::string& method, const void* request, void* response);
 
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
+    bool secure_ = false;
     mutable std::mutex mutex_;
     std::condition_variable stopped_;
     bool stopping_ = false;

@@ -1,20 +1,13 @@
 #include "support/MockBluez.h"
 
-#include "support/findProgram.h"
+#include "support/spawnProgram.h"
 
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace bluezmock {
 
@@ -23,32 +16,6 @@ namespace {
 constexpr const char* kPython = "/usr/bin/python3";
 constexpr const char* kMockInterface = "org.freedesktop.DBus.Mock";
 
-pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& extraEnvironment,
-            posix_spawn_file_actions_t* actions) {
-    std::vector<std::string> arguments = args;
-    std::vector<char*> argv;
-    for (auto& arg : arguments)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> environment = extraEnvironment;
-    for (char** entry = environ; *entry; ++entry)
-        environment.emplace_back(*entry);
-    std::vector<char*> envp;
-    for (auto& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], actions, nullptr, argv.data(), envp.data()) != 0) return -1;
-    return pid;
-}
-
-void stop(pid_t pid) {
-    if (pid <= 0) return;
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-}
-
 } // namespace
 
 bool MockBluez::available() {
@@ -56,7 +23,7 @@ bool MockBluez::available() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const pid_t pid = spawn({kPython, "-c", "import dbusmock"}, {}, &actions);
+    const pid_t pid = test::spawnProgram({kPython, "-c", "import dbusmock"}, {}, &actions);
     posix_spawn_file_actions_destroy(&actions);
     if (pid <= 0) return false;
     int status = 0;
@@ -65,65 +32,35 @@ bool MockBluez::available() {
 }
 
 MockBluez::MockBluez() {
-    if (!startBus()) return;
+    if (!bus_.error().empty()) {
+        error_ = bus_.error();
+        return;
+    }
     if (const char* previous = std::getenv("DBUS_SYSTEM_BUS_ADDRESS")) {
         hadSystemBus_ = true;
         previousSystemBus_ = previous;
     }
-    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", address_.c_str(), 1);
+    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", bus_.address().c_str(), 1);
     startMock();
 }
 
 MockBluez::~MockBluez() {
     proxies_.clear();
     connection_.reset();
-    stop(mockPid_);
-    stop(busPid_);
-    if (address_.empty()) return;
+    test::stopProgram(mockPid_);
+    if (!bus_.error().empty()) return;
     if (hadSystemBus_)
         ::setenv("DBUS_SYSTEM_BUS_ADDRESS", previousSystemBus_.c_str(), 1);
     else
         ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
 }
 
-bool MockBluez::startBus() {
-    const std::string daemon = test::findProgram("dbus-daemon");
-    if (daemon.empty()) {
-        error_ = "dbus-daemon is not installed";
-        return false;
-    }
-    int pipeFds[2];
-    if (::pipe(pipeFds) != 0) {
-        error_ = std::string("pipe: ") + std::strerror(errno);
-        return false;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
-    // It complains about the file limit it may not raise in a container; nothing the test needs.
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    busPid_ = spawn({daemon, "--session", "--nofork", "--nopidfile", "--print-address=1"}, {}, &actions);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeFds[1]);
-    // The daemon writes its address once it listens.
-    pollfd readable{pipeFds[0], POLLIN, 0};
-    while (busPid_ > 0 && ::poll(&readable, 1, 10'000) > 0) {
-        char c = 0;
-        if (::read(pipeFds[0], &c, 1) != 1 || c == '\n') break;
-        address_ += c;
-    }
-    ::close(pipeFds[0]);
-    if (address_.empty()) error_ = "the private bus did not start";
-    return error_.empty();
-}
-
 bool MockBluez::startMock() {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    mockPid_ = spawn({kPython, "-m", "dbusmock", "--template", "bluez5"},
-                     {"DBUS_SYSTEM_BUS_ADDRESS=" + address_}, &actions);
+    mockPid_ = test::spawnProgram({kPython, "-m", "dbusmock", "--template", "bluez5"},
+                                  {"DBUS_SYSTEM_BUS_ADDRESS=" + bus_.address()}, &actions);
     posix_spawn_file_actions_destroy(&actions);
     if (mockPid_ <= 0) {
         error_ = "cannot start python3 -m dbusmock";

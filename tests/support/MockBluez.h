@@ -3,6 +3,8 @@
 // objects, change their properties and read back the calls the app made.
 #pragma once
 
+#include "support/PrivateBus.h"
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -38,14 +40,12 @@ public:
     std::vector<std::vector<sdbus::Variant>> calls(const std::string& path, const std::string& method);
 
 private:
-    bool startBus();
     bool startMock();
     sdbus::IProxy& proxy(const std::string& path);
 
+    test::PrivateBus bus_;
     std::string error_;
-    pid_t busPid_ = -1;
     pid_t mockPid_ = -1;
-    std::string address_;
     bool hadSystemBus_ = false;
     std::string previousSystemBus_;
     std::unique_ptr<sdbus::IConnection> connection_;

@@ -1,9 +1,9 @@
 #include "General/QZKit/NSString+QZ.h"
 #include "General/QZKit/QZDateFormatter.h"
 #include "General/QZKit/QZUTF16.h"
-#include "core/HNLLocalizedString.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/StringTables.h"
 
 #include <algorithm>
 #include <array>
@@ -129,9 +129,10 @@ std::string NSStringQZ::secondToStr(std::int64_t seconds) {
     const std::int64_t m = seconds % 3600 / 60;
     const std::int64_t s = seconds % 60;
     // Each unit goes to the lookup by its literal text, where the check of the string tables finds it.
-    const std::string hours = HNLLocalizedString::hnlAppLocalizedString("小时");
-    const std::string minutes = HNLLocalizedString::hnlAppLocalizedString("分");
-    const std::string secs = HNLLocalizedString::hnlAppLocalizedString("秒");
+    auto& tables = platform::Context::current().shared<platform::StringTables>();
+    const std::string hours = tables.localized("小时");
+    const std::string minutes = tables.localized("分");
+    const std::string secs = tables.localized("秒");
     const std::string tail = s >= 1 ? std::to_string(s) + secs : "";
     if (h >= 1) return std::to_string(h) + hours + std::to_string(m) + minutes + tail;
     if (m >= 1) return std::to_string(m) + minutes + tail;

@@ -2,7 +2,6 @@
 
 #include "General/QZKit/QZConsoleLogFormatter.h"
 #include "General/QZKit/QZFileLogFormatter.h"
-#include "core/SVToolManager.h"
 #include "platform/foundation/Context.h"
 
 #include <mutex>
@@ -43,8 +42,8 @@ void QZManagerForLog::load() {
 }
 
 std::string QZManagerForLog::rootLogDirectory() {
-    return SVToolManager::getFilePath("/" + configured("bundleIdentifier") + "/QZLogs",
-                                      SVSearchPathDirectory::Caches);
+    return platform::Paths::appending(platform::Context::current().paths().caches(),
+                                      configured("bundleIdentifier") + "/QZLogs");
 }
 
 std::optional<std::string> QZManagerForLog::logDirectoryWithName(const std::string& name) {

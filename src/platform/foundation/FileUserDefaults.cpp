@@ -54,7 +54,14 @@ FileUserDefaults::Loaded FileUserDefaults::load(const std::string& path) {
 
 bool FileUserDefaults::persist(const nlohmann::json& all) {
     if (!writable_) return false;
-    const std::string error = writeFileAtomically(path_, all.dump(2), writeOptions_);
+    // A flush runs inside the setters, often on the Qt loop: whatever fails here is logged and the file
+    // from the last good flush stays, but nothing may escape.
+    std::string error;
+    try {
+        error = writeFileAtomically(path_, all.dump(2), writeOptions_);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
     if (error.empty()) return true;
     Log::write("cannot save settings: " + error);
     return false;

@@ -1,5 +1,6 @@
 #include "platform/foundation/Paths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <pwd.h>
@@ -52,6 +53,16 @@ std::string executableFolder() {
 }
 
 } // namespace
+
+std::string Paths::appending(std::string folder, std::string_view relative) {
+    if (folder.empty()) return folder;
+    while (!relative.empty()) {
+        const std::size_t slash = std::min(relative.find('/'), relative.size());
+        if (slash > 0) folder += "/" + std::string(relative.substr(0, slash));
+        relative.remove_prefix(std::min(slash + 1, relative.size()));
+    }
+    return folder;
+}
 
 PathRoots Paths::desktopRoots(const std::string& application) {
     PathRoots roots;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -31,6 +32,10 @@ public:
     const std::string& config() const { return roots_.config; }
     const std::string& temporary() const { return roots_.temporary; }
     const std::string& resources() const { return roots_.resources; }
+
+    // `relative` appended to `folder` component by component, so no separator is doubled and none
+    // trails ("/Log" and "Log" give the same); an empty folder (one the desktop does not know) stays empty.
+    static std::string appending(std::string folder, std::string_view relative);
 
     // The path of a shipped resource, such as "config/deployment.json".
     std::string resource(const std::string& relative) const { return roots_.resources + "/" + relative; }

@@ -42,6 +42,24 @@ std::optional<std::string> StringTables::lookup(const std::string& folder, const
     return it->second;
 }
 
+std::string StringTables::textIn(const std::optional<std::string>& folder, const std::string& key) {
+    return lookup(folder ? *folder : preferredFolder(), key).value_or(key);
+}
+
+void StringTables::selectFolder(std::optional<std::string> folder) {
+    std::lock_guard lock(mutex_);
+    selectedFolder_ = std::move(folder);
+}
+
+std::string StringTables::localized(const std::string& key) {
+    std::optional<std::string> folder;
+    {
+        std::lock_guard lock(mutex_);
+        folder = selectedFolder_;
+    }
+    return textIn(folder, key);
+}
+
 std::string StringTables::preferredFolder() {
     std::lock_guard lock(mutex_);
     if (preferredFolder_) return *preferredFolder_;

@@ -26,6 +26,16 @@ public:
     // is missing, or the table is broken.
     std::optional<std::string> lookup(const std::string& folder, const std::string& key);
 
+    // The entry of `key` in the table of `folder`, or in the one the preferred languages choose when no
+    // folder is given; the key itself when that table lacks it.
+    std::string textIn(const std::optional<std::string>& folder, const std::string& key);
+
+    // The table the user chose for the UI; none (the start) lets the preferred languages choose. The
+    // language choice above the platform keeps it current, so the layers below it can show UI texts.
+    void selectFolder(std::optional<std::string> folder);
+    // `key` in the UI table: the selected one, else the preferred one.
+    std::string localized(const std::string& key);
+
     const std::vector<std::string>& preferredLanguages() const { return preferred_; }
 
     // The shipped table that the preferred languages choose: the first language with a table of its own
@@ -41,6 +51,7 @@ private:
     std::vector<std::string> preferred_;
     std::map<std::string, std::optional<StringsFile::Table>> tables_;
     std::optional<std::string> preferredFolder_;
+    std::optional<std::string> selectedFolder_;
 };
 
 } // namespace platform

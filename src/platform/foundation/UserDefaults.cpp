@@ -1,5 +1,6 @@
 #include "platform/foundation/UserDefaults.h"
 
+#include "platform/foundation/Log.h"
 #include "platform/foundation/TextNumber.h"
 
 #include <cmath>
@@ -14,6 +15,17 @@ std::int64_t saturatingInteger(double value) {
     if (value >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
     if (value <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
     return static_cast<std::int64_t>(value);
+}
+
+// Settings are written as JSON text, which holds UTF-8 only. A value that cannot be written must never get
+// in: held in memory, it would make every later flush fail and lose every later change with it.
+bool isWritable(const nlohmann::json& value) {
+    try {
+        (void)value.dump();
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -74,7 +86,16 @@ std::optional<std::string> UserDefaults::stringForKey(const std::string& key) co
     return std::nullopt;
 }
 
-void UserDefaults::setObject(const std::string& key, nlohmann::json value) {
+bool UserDefaults::setObject(const std::string& key, nlohmann::json value) {
+    if (!isWritable(key)) {
+        Log::write("settings: a key that is not UTF-8 text was refused");
+        return false;
+    }
+    if (!isWritable(value)) {
+        Log::write("settings: the value for \"" + key +
+                   "\" is not UTF-8 text; it was refused, the stored one stays");
+        return false;
+    }
     {
         std::lock_guard lock(mutex_);
         if (value.is_null())
@@ -83,6 +104,7 @@ void UserDefaults::setObject(const std::string& key, nlohmann::json value) {
             values_[key] = std::move(value);
     }
     didSet(key);
+    return true;
 }
 
 bool UserDefaults::synchronize() {

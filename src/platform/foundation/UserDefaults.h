@@ -23,8 +23,9 @@ public:
     // Texts as stored; numbers and booleans as their decimal text; anything else has no text.
     std::optional<std::string> stringForKey(const std::string& key) const;
 
-    // A JSON null removes the key.
-    void setObject(const std::string& key, nlohmann::json value);
+    // A JSON null removes the key. A key or value holding text that is not UTF-8 is refused with a log
+    // line: nothing changes and false comes back.
+    bool setObject(const std::string& key, nlohmann::json value);
     void setBool(const std::string& key, bool value) { setObject(key, value); }
     void setInteger(const std::string& key, std::int64_t value) { setObject(key, value); }
     void setDouble(const std::string& key, double value) { setObject(key, value); }

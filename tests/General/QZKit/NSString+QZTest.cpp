@@ -1,6 +1,6 @@
 #include "General/QZKit/NSString+QZ.h"
-#include "core/SVLanguageManager.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/StringTables.h"
 #include "support/ScopedTimeZone.h"
 #include "support/TestContext.h"
 
@@ -257,6 +257,7 @@ TEST(NSStringQZ, DeleteCharactersTrimSetHasAllThirtyEight) {
 
 TEST(NSStringQZ, SecondToStr) {
     platform::TestContext context;
+    context.shared<platform::StringTables>().selectFolder("zh-Hans");
     const struct {
         std::int64_t seconds;
         std::string expected;
@@ -269,11 +270,12 @@ TEST(NSStringQZ, SecondToStr) {
         EXPECT_EQ(NSStringQZ::secondToStr(c.seconds), c.expected) << c.seconds;
 }
 
-TEST(NSStringQZ, SecondToStrUnitsFollowTheUILanguage) {
+TEST(NSStringQZ, SecondToStrUnitsFollowTheUITable) {
     platform::TestContext context;
-    SVLanguageManager::sharedInstance().setUiLanguageIndex(2);
+    auto& tables = context.shared<platform::StringTables>();
+    tables.selectFolder("en");
     EXPECT_EQ(NSStringQZ::secondToStr(3725), "1h2min5s");
-    SVLanguageManager::sharedInstance().setUiLanguageIndex(1);
+    tables.selectFolder("zh-Hant");
     EXPECT_EQ(NSStringQZ::secondToStr(7322), "2小時2分2秒");
 }
 

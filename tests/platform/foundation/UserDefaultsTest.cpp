@@ -1,5 +1,6 @@
 #include "platform/foundation/FileUserDefaults.h"
 #include "platform/foundation/MemoryUserDefaults.h"
+#include "support/LogCapture.h"
 #include "support/TestContext.h"
 
 #include <filesystem>
@@ -139,4 +140,46 @@ TEST(UserDefaultsRegistered, ADefaultIsReadUntilTheKeyIsSetAndIsNeverWrittenOut)
     defaults.removeObjectForKey("k");
     EXPECT_EQ(defaults.integerForKey("k"), 1);
     EXPECT_EQ(defaults.snapshot(), nlohmann::json::object());
+}
+
+// Text that is not UTF-8 (a file name from an old disk, a broken server reply) never gets into the
+// settings: the store refuses it, keeps what it had and goes on saving every later change.
+TEST_F(FileUserDefaultsTest, TextThatIsNotUtf8IsRefusedAndLaterFlushesStillWork) {
+    platform::LogCapture log;
+    FileUserDefaults defaults(path);
+    defaults.setString("pathKey", "/home/me/a.txt");
+    const std::pair<std::string, json> refused[] = {
+        {"pathKey", "/home/me/\xff.txt"},
+        {"pathKey", json::array({"ok", "bad \xc3"})},
+        {"pathKey", json{{"name", "\xed\xa0\x80"}}},
+        {"/home/me/\xfe", "a bookmark"},
+    };
+    for (const auto& [key, value] : refused) {
+        EXPECT_FALSE(defaults.setObject(key, value));
+        EXPECT_EQ(defaults.stringForKey("pathKey"), "/home/me/a.txt");
+    }
+    EXPECT_EQ(log.lines.size(), std::size(refused));
+    EXPECT_TRUE(log.contains("\"pathKey\" is not UTF-8 text"));
+    EXPECT_TRUE(defaults.setObject("lowPowerNumKey", 15));
+    EXPECT_TRUE(defaults.synchronize());
+    FileUserDefaults again(path);
+    EXPECT_EQ(again.stringForKey("pathKey"), "/home/me/a.txt");
+    EXPECT_EQ(again.integerForKey("lowPowerNumKey"), 15);
+    EXPECT_EQ(again.snapshot().size(), 2u);
+}
+
+TEST_F(FileUserDefaultsTest, AFailedFlushIsLoggedAndKeepsTheLastGoodFile) {
+    {
+        FileUserDefaults defaults(path);
+        defaults.setString("k", "old");
+        ASSERT_TRUE(defaults.synchronize());
+    }
+    platform::LogCapture log;
+    platform::AtomicWriteOptions failing;
+    failing.beforeRename = [] { throw std::runtime_error("disk went away"); };
+    FileUserDefaults defaults(path, failing);
+    defaults.setString("k", "new");
+    EXPECT_FALSE(defaults.synchronize());
+    EXPECT_TRUE(log.contains("cannot save settings: disk went away"));
+    EXPECT_EQ(FileUserDefaults(path).stringForKey("k"), "old");
 }

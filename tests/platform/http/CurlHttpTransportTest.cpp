@@ -1,6 +1,7 @@
 #include "platform/http/curl/CurlHttpTransport.h"
 
 #include "support/LocalHttpServer.h"
+#include "support/TestCertificate.h"
 #include "support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -126,4 +127,35 @@ TEST_F(CurlHttpTransportTest, StreamedPiecesArriveOnTheMainLoopBeforeTheCompleti
     EXPECT_EQ(pieces, big);
     EXPECT_EQ(response->body, big);
     EXPECT_FALSE(pieceOffMain);
+}
+
+// Certificate checks stay on: a server whose certificate no trusted authority signed is refused before a
+// byte of its reply is read, and the same server is accepted once its authority is the configured one.
+TEST(CurlHttpTransportTls, AServerIsAcceptedOnlyWhenItsAuthorityIsTrusted) {
+    platform::TestContext context;
+    const test::TestCertificate certificate(context.paths().temporary());
+    test::LocalHttpServer server(certificate);
+    server.on("GET", "/api/ping", {200, "application/json", R"({"rc":0})"});
+    auto exchange = [&](const std::string& trusted) {
+        platform::CurlHttpTransport transport(context.loop, trusted);
+        std::optional<HttpResponse> outcome;
+        transport.send(get(server.baseUrl() + "/api/ping"), [&](HttpResponse r) { outcome = std::move(r); });
+        context.loop.pumpUntil([&] { return outcome.has_value(); }, 10);
+        return outcome;
+    };
+
+    const auto refused = exchange({});
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(refused->transferred());
+    EXPECT_EQ(refused->status, 0);
+    EXPECT_NE(refused->errorText.find("certificate"), std::string::npos) << refused->errorText;
+    EXPECT_TRUE(refused->body.empty());
+    EXPECT_EQ(server.requestCount(), 0u);
+
+    const auto accepted = exchange(certificate.certificateFile());
+    ASSERT_TRUE(accepted);
+    EXPECT_TRUE(accepted->transferred()) << accepted->errorText;
+    EXPECT_EQ(accepted->status, 200);
+    EXPECT_EQ(accepted->body, R"({"rc":0})");
+    EXPECT_EQ(server.requestCount(), 1u);
 }

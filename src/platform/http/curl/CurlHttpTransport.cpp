@@ -51,7 +51,8 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
 
 } // namespace
 
-CurlHttpTransport::CurlHttpTransport(RunLoop& mainLoop) : mainLoop_(mainLoop) {
+CurlHttpTransport::CurlHttpTransport(RunLoop& mainLoop, std::string trustedCertificates)
+    : mainLoop_(mainLoop), trustedCertificates_(std::move(trustedCertificates)) {
     std::call_once(globalInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
     worker_ = std::thread([this] { run(); });
@@ -108,6 +109,8 @@ void CurlHttpTransport::startQueued() {
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        if (!trustedCertificates_.empty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO, trustedCertificates_.c_str());
         curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());

@@ -15,7 +15,9 @@ namespace platform {
 
 class CurlHttpTransport : public HttpTransport {
 public:
-    explicit CurlHttpTransport(RunLoop& mainLoop);
+    // Servers are checked against the system's certificate store. `trustedCertificates` (a PEM file)
+    // replaces it, for tests that run their own HTTPS server; the app never sets it.
+    explicit CurlHttpTransport(RunLoop& mainLoop, std::string trustedCertificates = {});
     // Stops the worker; transfers still running are abandoned without calling back.
     ~CurlHttpTransport() override;
 
@@ -30,6 +32,7 @@ private:
     void finish(void* easy, int result);
 
     RunLoop& mainLoop_;
+    const std::string trustedCertificates_;
     void* multi_;
     std::mutex mutex_;
     std::deque<std::unique_ptr<Transfer>> queued_;
