@@ -132,7 +132,8 @@ void SVBLEMouseCommandManager::sendLaserPenQuitMouseStatusData() {
 }
 
 void SVBLEMouseCommandManager::sendStartOTAData() {
-    sendOTAFrame(commandFrame(0x70));
+    // The file is read and checked first: the mouse never enters its update mode for nothing to send.
+    if (loadOTAImage()) sendOTAFrame(commandFrame(0x70));
 }
 void SVBLEMouseCommandManager::sendCancelOTAData() {
     sendOTAFrame(commandFrame(0x74));
