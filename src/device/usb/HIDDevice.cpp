@@ -121,7 +121,12 @@ void HIDDevice::openHIDDevice() {
         startMonitor();
         return;
     }
-    while (deviceRef_->open() != platform::hid_result::success) {
+    for (std::int32_t result; (result = deviceRef_->open()) != platform::hid_result::success;) {
+        // Without the udev rule every retry is refused alike; the interface has said why, once.
+        if (result == platform::hid_result::notPermitted) {
+            openHandleNum_ = 0;
+            return;
+        }
         if (openHandleNum_ < kOpenRetries) {
             ++openHandleNum_;
             continue;
