@@ -103,6 +103,10 @@ void BluezPeripheral::discoverCharacteristics(const BleServiceRef& service) {
 
 void BluezPeripheral::setNotifyValue(bool enabled, const BleCharacteristicRef& characteristic) {
     if (!usable()) return;
+    if (enabled)
+        notifying_.insert(characteristic->handle());
+    else
+        notifying_.erase(characteristic->handle());
     adapter_.call(characteristic->handle(), bluez::kGattCharacteristic,
                   enabled ? "StartNotify" : "StopNotify", nullptr,
                   [weak = weak_from_this(), characteristic](sdbus::MethodReply*, const BleError* error) {
@@ -114,6 +118,7 @@ void BluezPeripheral::setNotifyValue(bool enabled, const BleCharacteristicRef& c
 
 void BluezPeripheral::readValue(const BleCharacteristicRef& characteristic) {
     if (!usable()) return;
+    ++reads_[characteristic->handle()].outstanding;
     adapter_.call(
         characteristic->handle(), bluez::kGattCharacteristic, "ReadValue",
         [](sdbus::MethodCall& call) { call << std::map<std::string, sdbus::Variant>{}; },
@@ -121,8 +126,32 @@ void BluezPeripheral::readValue(const BleCharacteristicRef& characteristic) {
             std::vector<std::uint8_t> value;
             if (reply) *reply >> value;
             auto self = weak.lock();
-            if (self && self->delegate_) self->delegate_->didUpdateValue(*self, characteristic, value, error);
+            if (!self) return;
+            const bool echoed = self->readAnswered(characteristic->handle(), value);
+            if (self->delegate_ && !echoed)
+                self->delegate_->didUpdateValue(*self, characteristic, value, error);
         });
+}
+
+bool BluezPeripheral::readAnswered(const std::string& path, const std::vector<std::uint8_t>& value) {
+    auto it = reads_.find(path);
+    if (it == reads_.end()) return false;
+    auto& notified = it->second.notified;
+    const auto echo = std::find(notified.begin(), notified.end(), value);
+    const bool echoed = echo != notified.end();
+    if (echoed) notified.erase(echo);
+    if (--it->second.outstanding <= 0) reads_.erase(it);
+    return echoed;
+}
+
+void BluezPeripheral::release() {
+    for (const auto& path : notifying_)
+        adapter_.call(path, bluez::kGattCharacteristic, "StopNotify", nullptr,
+                      [](sdbus::MethodReply*, const BleError*) {});
+    notifying_.clear();
+    reads_.clear();
+    servicesWanted_ = false;
+    delegate_ = nullptr;
 }
 
 void BluezPeripheral::writeValue(std::span<const std::uint8_t> value,
@@ -162,6 +191,8 @@ void BluezPeripheral::valueChanged(const std::string& characteristicPath,
              .boolean(characteristicPath, bluez::kGattCharacteristic, "Notifying")
              .value_or(false))
         return;
+    if (auto read = reads_.find(characteristicPath); read != reads_.end())
+        read->second.notified.emplace_back(value.begin(), value.end());
     auto target = characteristic(characteristicPath);
     deliver([target, bytes = std::vector<std::uint8_t>(value.begin(), value.end())](
                 BlePeripheralDelegate& delegate, BlePeripheral& self) {

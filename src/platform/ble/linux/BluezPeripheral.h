@@ -6,7 +6,9 @@
 #include "platform/ble/BlePeripheral.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace platform {
@@ -37,12 +39,16 @@ public:
     void servicesResolved();
     // A characteristic of this device changed its Value.
     void valueChanged(const std::string& characteristicPath, std::span<const std::uint8_t> value);
+    // The app is done with the device: the notifications it started stop and nothing more is reported.
+    void release();
 
 private:
     bool usable() const { return !adapterAlive_.expired(); }
     void deliver(std::function<void(BlePeripheralDelegate&, BlePeripheral&)> fn);
     void reportServices();
     BleCharacteristicRef characteristic(const std::string& path);
+    // Settles one read of the characteristic; true when its value was notified meanwhile (already told).
+    bool readAnswered(const std::string& path, const std::vector<std::uint8_t>& value);
 
     BluezAdapter& adapter_;
     std::string path_;
@@ -52,6 +58,15 @@ private:
     bool servicesWanted_ = false;
     std::vector<BleServiceRef> services_;
     std::vector<BleCharacteristicRef> characteristics_;
+    // Characteristics whose notifications the app turned on, by path.
+    std::set<std::string> notifying_;
+    // Reads in flight by characteristic path, and the values notified meanwhile: BlueZ also notifies the
+    // value a read fetched, which must reach the app once.
+    struct PendingRead {
+        int outstanding = 0;
+        std::vector<std::vector<std::uint8_t>> notified;
+    };
+    std::map<std::string, PendingRead> reads_;
 };
 
 } // namespace platform
