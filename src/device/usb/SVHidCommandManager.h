@@ -296,6 +296,8 @@ private:
     std::int64_t pressType_ = 0;
     std::vector<std::uint8_t> audioData_;
     std::vector<std::uint8_t> encodeData_;
+    // The voice batch size of the running recording; 0 until it is first needed.
+    std::size_t batchSize_ = 0;
     std::int64_t lastNum_ = 0;
     // The byte the 0x3151:0x12AB receiver puts after the report id of its last frame.
     std::uint8_t plan4DroppedByte_ = 0;
