@@ -29,7 +29,7 @@ public:
     using WriteCompletion = std::function<void(std::int32_t result)>;
     // `setReport` off the main thread where the backend can, so a device that stalls never blocks the
     // app; reports go out in the order handed in, and `done` (if any) hears the result on the main run
-    // loop. A write not yet made when the interface closes is still attempted and fails as not open.
+    // loop.
     virtual void writeReport(HIDReportType type, std::vector<std::uint8_t> report, WriteCompletion done) = 0;
     // Receives every input report while the interface is open; an empty handler stops delivery.
     virtual void setInputReportHandler(InputReportHandler handler) = 0;

@@ -5,6 +5,7 @@
 #include "platform/foundation/Log.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace platform {
@@ -198,9 +199,10 @@ void BluezAdapter::call(const std::string& path, const char* interface, const ch
             Log::write("Bluetooth LE: BlueZ did not answer " + what + " in time");
             settle(*pending, nullptr, BleError{"org.freedesktop.DBus.Error.Timeout: " + what + " timed out"});
         });
-        pending->call =
-            target.callMethod(message, [this, pending, what, alive = std::weak_ptr<bool>(alive_)](
-                                           sdbus::MethodReply& answer, const sdbus::Error* error) {
+        pending->call = target.callMethod(
+            message,
+            [this, pending, what, alive = std::weak_ptr<bool>(alive_)](sdbus::MethodReply& answer,
+                                                                       const sdbus::Error* error) {
                 if (alive.lock() && pending->timeout) loop_.cancel(std::exchange(pending->timeout, 0));
                 try {
                     if (error)
@@ -211,7 +213,9 @@ void BluezAdapter::call(const std::string& path, const char* interface, const ch
                     Log::write("Bluetooth LE: an unreadable reply to " + what + " was dropped (" +
                                unreadable.getMessage() + ")");
                 }
-            });
+            },
+            // sd-bus's own time-out too, so the call's slot is freed even if the loop's timer never ran.
+            std::chrono::microseconds(static_cast<std::int64_t>(kCallTimeout * 1e6)));
         scheduleDrain();
     } catch (const sdbus::Error& error) {
         fail(error.getMessage());
