@@ -1,5 +1,6 @@
 #include "ReceiverTestBed.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -219,6 +220,61 @@ TEST_P(EachDispatch, TheFrameReachesItsHandler) {
 
 INSTANTIATE_TEST_SUITE_P(All, EachDispatch, testing::ValuesIn(kDispatches),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each 4D command without a payload, from a mouse of device kind 3 (0D 5A 4D command status ... 4C) and
+// of device kind 5 (4D x command status 4C) behind the same receiver: both are handled alike. (Frames
+// that answer with more than 8 bytes are left out: for kind 5 the writer cuts every report to 8.)
+struct FourDCommand {
+    std::uint8_t command, status;
+    bool connected;
+};
+
+class EachFourDCommand : public testing::TestWithParam<FourDCommand> {};
+
+struct Outcome {
+    std::vector<std::string> sent, notifications, tips;
+    std::vector<std::int64_t> voiceCodes;
+    bool connected, polling;
+};
+
+Outcome handle(std::uint64_t kind, const Bytes& frame, bool connected) {
+    TestBed bed;
+    auto& receiver = bed.open(0x3151, 0x22AB);
+    bed.item().setDeviceType(kind);
+    bed.user().setMouseIsConnect(connected);
+    bed.parse(frame, 1.0);
+    return {bed.sent(receiver), bed.notifications,           bed.tips.tips,
+            bed.voice.codes,    bed.user().mouseIsConnect(), bed.commands.isPolling()};
+}
+
+TEST_P(EachFourDCommand, MeansTheSameFromEitherDeviceKind) {
+    const auto& c = GetParam();
+    const Outcome kind3 = handle(3, DeviceFrames::fourD(c.command, c.status), c.connected);
+    const Outcome kind5 = handle(5, {0x4D, 0x05, c.command, c.status, 0x4C}, c.connected);
+    EXPECT_EQ(kind5.sent, kind3.sent);
+    EXPECT_EQ(kind5.notifications, kind3.notifications);
+    EXPECT_EQ(kind5.tips, kind3.tips);
+    EXPECT_EQ(kind5.voiceCodes, kind3.voiceCodes);
+    EXPECT_EQ(kind5.connected, kind3.connected);
+    EXPECT_EQ(kind5.polling, kind3.polling);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, EachFourDCommand,
+    testing::Values(FourDCommand{0x69, 0, false}, FourDCommand{0x69, 0, true}, FourDCommand{0x69, 1, true},
+                    FourDCommand{0x69, 1, false}, FourDCommand{0x60, 0, true}, FourDCommand{0x21, 0, true},
+                    FourDCommand{0x68, 0, true}, FourDCommand{0x81, 0, true}, FourDCommand{0x82, 0, true},
+                    FourDCommand{0x5A, 0, true}, FourDCommand{0x00, 0, true}, FourDCommand{0x9A, 0, true},
+                    FourDCommand{0x9C, 0, true}, FourDCommand{0x9D, 0, true}, FourDCommand{0x70, 0, true},
+                    FourDCommand{0x70, 1, true}, FourDCommand{0x72, 0, true}, FourDCommand{0x72, 1, true},
+                    FourDCommand{0x74, 0, true}, FourDCommand{0x84, 0, true}, FourDCommand{0x8C, 0, true},
+                    FourDCommand{0x95, 0, true}),
+    [](const auto& info) {
+        char name[32];
+        std::snprintf(name, sizeof name, "c%02X_s%d_%s", info.param.command, info.param.status,
+                      info.param.connected ? "connected" : "away");
+        return std::string(name);
+    });
 
 TEST(SVHidCommandManagerFrames, TheCompletionHearsTheCommandAndSignedStatusOfEach4DFrame) {
     TestBed bed;
