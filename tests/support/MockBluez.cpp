@@ -211,6 +211,11 @@ std::vector<std::vector<sdbus::Variant>> MockBluez::calls(const std::string& pat
     return out;
 }
 
+void MockBluez::callWithBytes(const std::string& path, const std::string& interface,
+                              const std::string& method, const std::vector<std::uint8_t>& bytes) {
+    proxy(path).callMethod(method).onInterface(interface).withArguments(bytes);
+}
+
 void MockBluez::freeze() {
     ::kill(mockPid_, SIGSTOP);
 }

@@ -37,6 +37,9 @@ public:
     // The argument lists of every call of `method` on the object, oldest first.
     std::vector<std::vector<sdbus::Variant>> calls(const std::string& path, const std::string& method);
 
+    // Calls a method of the mock's own making that takes one byte array.
+    void callWithBytes(const std::string& path, const std::string& interface, const std::string& method,
+                       const std::vector<std::uint8_t>& bytes);
     // BlueZ stops answering (its process is stopped) and takes up again.
     void freeze();
     void thaw();

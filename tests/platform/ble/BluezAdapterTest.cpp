@@ -82,8 +82,10 @@ protected:
     bool pump(const std::function<bool()>& done) { return loop.pumpUntil(done, 10.0); }
 
     // A mouse's LE device with one command service and its notify characteristic, as BlueZ exports it.
-    std::string addMouse(bool readAlsoNotifies = false) {
-        const std::string device = mock->addDevice("hci0", "AA:BB:CC:DD:EE:01", "Sorvane Mouse");
+    // `readAlsoNotifies`: a read sets the value as BlueZ does; `acquires`: notifications come through
+    // AcquireNotify's socket, which the mock's SendNotification writes to.
+    std::string addMouse(bool readAlsoNotifies = false, bool acquires = false) {
+        device = mock->addDevice("hci0", "AA:BB:CC:DD:EE:01", "Sorvane Mouse");
         mock->update(device, "org.bluez.Device1",
                      {{"UUIDs", sdbus::Variant(std::vector<std::string>{kService})}});
         service = device + "/service0010";
@@ -113,7 +115,15 @@ protected:
                                       "{'Value': dbus.Array([0x4d, 0x04, 0x10, 0x4c], signature='y')}); "
                                     : "") +
                         "ret = [0x4d, 0x04, 0x10, 0x4c]"},
-             Method{"WriteValue", "aya{sv}", "", ""}});
+             Method{"WriteValue", "aya{sv}", "", ""},
+             Method{"AcquireNotify", "a{sv}", "hq",
+                    acquires ? "import socket\n"
+                               "self.notifySocket, theirs = socket.socketpair(socket.AF_UNIX, "
+                               "socket.SOCK_SEQPACKET)\n"
+                               "ret = (dbus.types.UnixFd(theirs), dbus.UInt16(185))"
+                             : "raise dbus.exceptions.DBusException('Not supported', "
+                               "name='org.bluez.Error.NotSupported')"},
+             Method{"SendNotification", "ay", "", "self.notifySocket.send(bytes(args[0]))"}});
         return device;
     }
 
@@ -134,18 +144,33 @@ protected:
         return peripheral;
     }
 
+    // The mouse of `addMouse` connected, its services resolved and its characteristics found: its notify
+    // characteristic (none when a step failed), the peripheral reporting to the recorder.
+    platform::BleCharacteristicRef notifyCharacteristic(platform::BlePeripheralRef& peripheral) {
+        peripheral = connectMouse();
+        if (!peripheral) return nullptr;
+        peripheral->setDelegate(&recorder);
+        peripheral->discoverServices();
+        mock->update(device, "org.bluez.Device1", {{"ServicesResolved", sdbus::Variant(true)}});
+        if (!pump([&] { return recorder.servicesFound > 0; })) return nullptr;
+        peripheral->discoverCharacteristics(peripheral->services().front());
+        if (!pump([&] { return !recorder.characteristicsFound.empty(); })) return nullptr;
+        return peripheral->services().front()->characteristics().front();
+    }
+
     platform::ManualRunLoop loop;
     std::unique_ptr<MockBluez> mock;
     std::unique_ptr<platform::BluezAdapter> adapter;
     std::unique_ptr<platform::BleCentral> central;
     Recorder recorder;
+    std::string device;
     std::string service;
     std::string characteristic;
 };
 
 TEST_F(BluezAdapterTest, DiscoversConnectsAndHearsANotification) {
     const std::string adapterPath = mock->addAdapter("hci0");
-    const std::string device = addMouse();
+    addMouse();
     adapter = std::make_unique<platform::BluezAdapter>(loop);
     central = adapter->createCentral(recorder);
     ASSERT_TRUE(pump([&] { return !recorder.states.empty(); }));
@@ -247,17 +272,11 @@ TEST(BluezAdapterNoBus, WithoutASystemBusTheCentralReportsUnsupported) {
 
 TEST_F(BluezAdapterTest, AReadWhileNotifyingDeliversItsValueOnce) {
     mock->addAdapter("hci0");
-    const std::string device = addMouse(true);
+    addMouse(true);
     start();
-    auto peripheral = connectMouse();
-    ASSERT_TRUE(peripheral);
-    peripheral->setDelegate(&recorder);
-    peripheral->discoverServices();
-    mock->update(device, "org.bluez.Device1", {{"ServicesResolved", sdbus::Variant(true)}});
-    ASSERT_TRUE(pump([&] { return recorder.servicesFound > 0; }));
-    peripheral->discoverCharacteristics(peripheral->services().front());
-    ASSERT_TRUE(pump([&] { return !recorder.characteristicsFound.empty(); }));
-    const auto notify = peripheral->services().front()->characteristics().front();
+    platform::BlePeripheralRef peripheral;
+    const auto notify = notifyCharacteristic(peripheral);
+    ASSERT_TRUE(notify);
     peripheral->setNotifyValue(true, notify);
     ASSERT_TRUE(pump([&] { return !recorder.notifying.empty(); }));
 
@@ -274,7 +293,7 @@ TEST_F(BluezAdapterTest, AReadWhileNotifyingDeliversItsValueOnce) {
 
 TEST_F(BluezAdapterTest, ADeviceAnnouncedByAnotherProcessIsIgnored) {
     mock->addAdapter("hci0");
-    const std::string device = addMouse();
+    addMouse();
     start();
     central->scanForPeripherals();
     ASSERT_TRUE(pump([&] { return !recorder.discovered.empty(); }));
@@ -310,7 +329,7 @@ TEST_F(BluezAdapterTest, ACallBlueZNeverAnswersFailsAfterItsTimeOut) {
 
 TEST_F(BluezAdapterTest, APeerLeavingIsReportedAsADisconnection) {
     mock->addAdapter("hci0");
-    const std::string device = addMouse();
+    addMouse();
     start();
     ASSERT_TRUE(connectMouse());
     mock->update(device, "org.bluez.Device1", {{"Connected", sdbus::Variant(false)}});
@@ -320,7 +339,7 @@ TEST_F(BluezAdapterTest, APeerLeavingIsReportedAsADisconnection) {
 
 TEST_F(BluezAdapterTest, ABluetoothdRestartDropsEveryObjectAndReadsThemAgain) {
     mock->addAdapter("hci0");
-    const std::string device = addMouse();
+    addMouse();
     start();
     ASSERT_TRUE(connectMouse());
     ASSERT_TRUE(mock->restart());
@@ -357,7 +376,7 @@ class ReleaseTest : public BluezAdapterTest, public testing::WithParamInterface<
 
 TEST_P(ReleaseTest, DisconnectsOnlyALinkTheAppBroughtUpAndNoOneElseUses) {
     mock->addAdapter("hci0");
-    const std::string device = addMouse();
+    addMouse();
     const std::string flag = GetParam().setBefore;
     if (!flag.empty()) mock->update(device, "org.bluez.Device1", {{flag, sdbus::Variant(true)}});
     start();
@@ -385,5 +404,24 @@ INSTANTIATE_TEST_SUITE_P(Devices, ReleaseTest,
                                          Release{"connectedByTheDesktop", "Connected", false},
                                          Release{"paired", "Paired", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BluezAdapterTest, NotificationsComeThroughAcquireNotifysSocketWhereBlueZOffersIt) {
+    mock->addAdapter("hci0");
+    addMouse(false, true);
+    start();
+    platform::BlePeripheralRef peripheral;
+    const auto notify = notifyCharacteristic(peripheral);
+    ASSERT_TRUE(notify);
+
+    peripheral->setNotifyValue(true, notify);
+    ASSERT_TRUE(pump([&] { return !recorder.notifying.empty(); }));
+    EXPECT_EQ(recorder.notifying.front(), notify->uuid());
+    EXPECT_TRUE(mock->calls(characteristic, "StartNotify").empty());
+    mock->callWithBytes(characteristic, kGattCharacteristic, "SendNotification", {0x4D, 0x5A, 0x01, 0x4C});
+    mock->callWithBytes(characteristic, kGattCharacteristic, "SendNotification", {0x4D, 0x5A, 0x02, 0x4C});
+    ASSERT_TRUE(pump([&] { return recorder.values.size() == 2; }));
+    EXPECT_EQ(recorder.values[0], (std::vector<std::uint8_t>{0x4D, 0x5A, 0x01, 0x4C}));
+    EXPECT_EQ(recorder.values[1], (std::vector<std::uint8_t>{0x4D, 0x5A, 0x02, 0x4C}));
+}
 
 } // namespace

@@ -1,9 +1,11 @@
 // One BlueZ device as a Bluetooth LE peripheral: its services and characteristics come from the exported
 // GATT objects once BlueZ has resolved them; notifications, reads and writes go through
-// GattCharacteristic1 (writes as type "request" or "command").
+// GattCharacteristic1 (writes as type "request" or "command"; notifications through AcquireNotify's socket
+// where BlueZ offers it, else StartNotify).
 #pragma once
 
 #include "platform/ble/BlePeripheral.h"
+#include "platform/ble/linux/BluezNotifySocket.h"
 
 #include <functional>
 #include <map>
@@ -47,6 +49,10 @@ private:
     void deliver(std::function<void(BlePeripheralDelegate&, BlePeripheral&)> fn);
     void reportServices();
     BleCharacteristicRef characteristic(const std::string& path);
+    // AcquireNotify answered with the characteristic's socket.
+    void acquired(const BleCharacteristicRef& characteristic, int fd, std::uint16_t mtu);
+    // StartNotify or StopNotify, the delegate hearing the outcome.
+    void switchNotifications(const BleCharacteristicRef& characteristic, const char* method);
     // Settles one read of the characteristic; true when its value was notified meanwhile (already told).
     bool readAnswered(const std::string& path, const std::vector<std::uint8_t>& value);
 
@@ -58,8 +64,10 @@ private:
     bool servicesWanted_ = false;
     std::vector<BleServiceRef> services_;
     std::vector<BleCharacteristicRef> characteristics_;
-    // Characteristics whose notifications the app turned on, by path.
+    // Characteristics whose notifications the app turned on, by path, and those among them that come
+    // through a socket of their own.
     std::set<std::string> notifying_;
+    std::map<std::string, std::unique_ptr<BluezNotifySocket>> acquired_;
     // Reads in flight by characteristic path, and the values notified meanwhile: BlueZ also notifies the
     // value a read fetched, which must reach the app once.
     struct PendingRead {
