@@ -1,7 +1,9 @@
 // Frames dispatched per second through the receiver link's input entry, for the mix a mouse sends while
 // it is used: voice packets most of the time, key events, status frames and now and then its
 // device information. One benchmark per frame family; the run loop advances 60 ms per mix so the
-// writer's gaps and the debounced questions run as they would.
+// writer's gaps and the debounced questions run as they would. Each run also times the same frames
+// through a bare prefix switch calling empty handlers, the least any dispatch costs, and reports how
+// many times that the link takes ("x_baseline").
 #include "core/SVUserInfoData.h"
 #include "device/usb/HIDDevice.h"
 #include "platform/foundation/Log.h"
@@ -10,6 +12,7 @@
 #include "support/TestContext.h"
 
 #include <benchmark/benchmark.h>
+#include <ctime>
 
 namespace {
 
@@ -46,6 +49,46 @@ Mix fourDMix() {
     return mix;
 }
 
+// The handlers of the baseline: they do nothing, but the compiler must not see that.
+[[gnu::noinline]] void emptyHandler(const Bytes& frame) {
+    benchmark::DoNotOptimize(frame.data());
+}
+
+// The baseline dispatch: a switch on the leading bytes, as bare as a dispatch can be.
+void bareSwitch(const Bytes& frame) {
+    if (frame.empty()) return;
+    switch (frame[0]) {
+    case 0x1B:
+    case 0x4D:
+    case 0xA5:
+    case 0xA6:
+        return emptyHandler(frame);
+    case 0x0C:
+    case 0x0D:
+        if (frame.size() > 1) return emptyHandler(frame);
+        return;
+    default:
+        return;
+    }
+}
+
+// The thread's processor time: on a shared machine, wall time would count the other programs too.
+double cpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Seconds per frame of the baseline over the mix.
+double baselineSecondsPerFrame(const Mix& mix) {
+    constexpr int kRounds = 200000;
+    const double start = cpuSeconds();
+    for (int round = 0; round < kRounds; ++round)
+        for (const auto& frame : mix.frames)
+            bareSwitch(frame);
+    return (cpuSeconds() - start) / (static_cast<double>(kRounds) * static_cast<double>(mix.frames.size()));
+}
+
 void dispatch(benchmark::State& state, const Mix& mix) {
     const auto previous = platform::Log::setSink([](const std::string&) {});
     {
@@ -56,12 +99,16 @@ void dispatch(benchmark::State& state, const Mix& mix) {
         simulator.plugReceiver({mix.vid, mix.pid, 0x100, "BENCH", {{0xFF91, 1}}});
         context.loop.advance(1.1);
         SVUserInfoData::sharedInstance().setMouseIsConnect(true);
+        const double start = cpuSeconds();
         for (auto _ : state) {
             for (const auto& frame : mix.frames)
                 link.usbhidDidRecvData(frame);
             context.loop.advance(0.06);
         }
-        state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(mix.frames.size()));
+        const double spent = cpuSeconds() - start;
+        const auto frames = state.iterations() * static_cast<std::int64_t>(mix.frames.size());
+        state.SetItemsProcessed(frames);
+        state.counters["x_baseline"] = spent / static_cast<double>(frames) / baselineSecondsPerFrame(mix);
     }
     platform::Log::setSink(previous);
 }

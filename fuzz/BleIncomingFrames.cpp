@@ -2,8 +2,7 @@
 // frames and voice audio, and the second frame family's codec. The first byte picks the parser, the
 // mouse family and the states the handlers branch on; the rest is the value. Nothing may read past a
 // value, crash or hang; a frame too short for its handler is dropped with a log line.
-// Run it with -detect_leaks=0, as the parsers keep their state from one value to the next, with
-// fuzz/corpus/BleIncomingFrames as the seed corpus.
+// The parsers keep their state from one value to the next; scripts/fuzz runs it with the flags that needs.
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/ble/SVBLECommandManager.h"

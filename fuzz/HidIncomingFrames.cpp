@@ -1,9 +1,8 @@
 // Feeds arbitrary reports to the receiver link's input-report entry, behind every kind of receiver: the
 // first byte picks the receiver and the state it is in, the rest is the report. Nothing may read past a
 // report, crash or hang; a report too short for its handler is dropped with a log line.
-// The link keeps its state from one report to the next, as it does in the app, so per-input leak checks
-// only see that state grow: run it with -detect_leaks=0 (and -entropic=0, which keeps it fast over the
-// whole app's coverage), with fuzz/corpus/HidIncomingFrames as the seed corpus.
+// The link keeps its state from one report to the next, as it does in the app; scripts/fuzz runs it with
+// the flags that needs.
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/usb/HIDDevice.h"

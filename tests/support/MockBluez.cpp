@@ -148,4 +148,47 @@ std::vector<std::vector<sdbus::Variant>> MockBluez::calls(const std::string& pat
     return out;
 }
 
+void MockBluez::callWithBytes(const std::string& path, const std::string& interface,
+                              const std::string& method, const std::vector<std::uint8_t>& bytes) {
+    proxy(path).callMethod(method).onInterface(interface).withArguments(bytes);
+}
+
+void MockBluez::freeze() {
+    ::kill(mockPid_, SIGSTOP);
+}
+
+void MockBluez::thaw() {
+    ::kill(mockPid_, SIGCONT);
+}
+
+bool MockBluez::restart() {
+    proxies_.clear();
+    connection_.reset();
+    stop(mockPid_);
+    mockPid_ = -1;
+    return startMock();
+}
+
+void MockBluez::dropBus() {
+    proxies_.clear();
+    connection_.reset();
+    stop(mockPid_);
+    mockPid_ = -1;
+    stop(busPid_);
+    busPid_ = -1;
+}
+
+void MockBluez::injectDevice(const std::string& path, const std::string& address, const std::string& name) {
+    auto intruder = sdbus::createSystemBusConnection();
+    auto root = sdbus::createObject(*intruder, "/");
+    std::map<std::string, Properties> interfaces{{"org.bluez.Device1",
+                                                  {{"Address", sdbus::Variant(address)},
+                                                   {"Name", sdbus::Variant(name)},
+                                                   {"RSSI", sdbus::Variant(std::int16_t{-40})}}}};
+    auto signal = root->createSignal("org.freedesktop.DBus.ObjectManager", "InterfacesAdded");
+    signal << sdbus::ObjectPath(path) << interfaces;
+    root->emitSignal(signal);
+    // Closing the connection flushes the signal out.
+}
+
 } // namespace bluezmock

@@ -39,6 +39,19 @@ public:
     // The argument lists of every call of `method` on the object, oldest first.
     std::vector<std::vector<sdbus::Variant>> calls(const std::string& path, const std::string& method);
 
+    // Calls a method of the mock's own making that takes one byte array.
+    void callWithBytes(const std::string& path, const std::string& interface, const std::string& method,
+                       const std::vector<std::uint8_t>& bytes);
+    // BlueZ stops answering (its process is stopped) and takes up again.
+    void freeze();
+    void thaw();
+    // bluetoothd restarts: the mock leaves the bus and a fresh one, with no objects, claims org.bluez.
+    bool restart();
+    // The private bus goes away under everyone on it.
+    void dropBus();
+    // Another local process, not BlueZ, announces a device under BlueZ's paths.
+    void injectDevice(const std::string& path, const std::string& address, const std::string& name);
+
 private:
     bool startMock();
     sdbus::IProxy& proxy(const std::string& path);

@@ -123,8 +123,9 @@ void SVBLEManager::adoptDelegate(const platform::BlePeripheralRef& peripheral) {
 }
 
 void SVBLEManager::didConnectPeripheral(const platform::BlePeripheralRef& peripheral) {
+    // A late reply for a peripheral the link gave up must not make it adopt the one it waits for now.
+    if (!discoveredPeripheral_ || peripheral != discoveredPeripheral_) return;
     if (centralMgr_) centralMgr_->stopScan();
-    if (!discoveredPeripheral_) return;
     adoptDelegate(discoveredPeripheral_);
     discoveredPeripheral_->discoverServices();
     store().setBlueDeviceMac(peripheral->identifier());
@@ -200,8 +201,12 @@ void SVBLEManager::cancelPeripheralConnection() {
         readyTimer_.invalidate();
         if (centralMgr_) centralMgr_->cancelPeripheralConnection(discoveredPeripheral_);
         discoveredPeripheral_.reset();
-        store().setBleConnect(false);
-        devicestate::post(devicenote::kBleDisConnect);
+        // Only a link that became ready was announced; one given up while connecting ends quietly, so
+        // a receiver plugged in meanwhile is not handed back the mouse from inside its own open.
+        if (store().bleConnect()) {
+            store().setBleConnect(false);
+            devicestate::post(devicenote::kBleDisConnect);
+        }
     }
     stopScan();
 }

@@ -1,17 +1,16 @@
 // The mouse's firmware transfer over Bluetooth LE: stop-and-wait, one 128-byte chunk after each
 // acknowledgement, then the end frame with the total and the checksum; progress after every step.
 #include "General/QZKit/PGTDelayInvocation.h"
-#include "core/HNLLocalizedString.h"
 #include "device/DeviceNotifications.h"
 #include "device/DeviceState.h"
 #include "device/ble/BleFrameReader.h"
 #include "device/ble/SVBLEManager.h"
 #include "device/ble/SVBLEMouseCommandManager.h"
 #include "device/protocol/FirmwareFile.h"
+#include "device/update/FirmwareTransferFile.h"
 #include "device/update/SVOTAUpdateManager.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
-#include "shell/SVPopupWindowTool.h"
 
 #include <cmath>
 #include <utility>
@@ -25,8 +24,6 @@ constexpr std::size_t kChunkBytes = 128;
 
 void SVBLEMouseCommandManager::handleOTAStart(const BleFrameReader& frame) {
     if (frame.status() != 0) return;
-    // Each transfer reads the file afresh, once: a file replaced meanwhile never mixes into one flash.
-    otaImage_.reset();
     currentOTAIndex_ = 0;
     sendOTAFileData();
 }
@@ -54,20 +51,19 @@ void SVBLEMouseCommandManager::handleOTAEnd(const BleFrameReader& frame) {
 }
 
 bool SVBLEMouseCommandManager::loadOTAImage() {
-    auto file =
-        FirmwareFile::read(SVOTAUpdateManager::sharedInstance().filePath(), FirmwareHeader::twelveBytes);
-    if (file.status != FirmwareFile::Status::ready) {
-        if (!file.reason.empty()) platform::Log::write("Bluetooth LE firmware transfer: " + file.reason);
-        SVPopupWindowTool::sharedInstance().showTipMessage(
-            HNLLocalizedString::hnlAppLocalizedString("没有找到OTA文件"), "error_icon");
-        return false;
-    }
-    otaImage_ = std::move(file.image);
-    return true;
+    otaImage_ = FirmwareTransferFile::load(SVOTAUpdateManager::sharedInstance().filePath(),
+                                           FirmwareHeader::twelveBytes, "Bluetooth LE mouse");
+    return otaImage_.has_value();
+}
+
+void SVBLEMouseCommandManager::abandonOTATransfer(const std::string& why) {
+    platform::Log::write("Bluetooth LE firmware transfer ended early: " + why);
+    otaImage_.reset();
+    sendCancelOTAData();
 }
 
 void SVBLEMouseCommandManager::sendOTAFileData() {
-    if (!otaImage_ && !loadOTAImage()) return;
+    if (!otaImage_ && !loadOTAImage()) return abandonOTATransfer("no file to send");
     const FirmwareImage& image = *otaImage_;
     const auto chunks = static_cast<std::int64_t>(image.chunkCount(kChunkBytes));
     if (currentOTAIndex_ >= chunks) {
@@ -76,7 +72,7 @@ void SVBLEMouseCommandManager::sendOTAFileData() {
         sendEndOTAData();
     } else if (!sendChunk(image.chunk(static_cast<std::size_t>(currentOTAIndex_), kChunkBytes))) {
         devicestate::post(devicenote::kUpdateOTAFail);
-        return;
+        return abandonOTATransfer("chunk " + std::to_string(currentOTAIndex_) + " could not be sent");
     }
     // A file without chunks is done at once; it never divides by zero.
     const double percent =
@@ -91,8 +87,5 @@ bool SVBLEMouseCommandManager::sendChunk(std::span<const std::uint8_t> data) {
                                     static_cast<std::uint8_t>(currentOTAIndex_ & 0xFF),
                                     static_cast<std::uint8_t>(currentOTAIndex_ >> 8 & 0xFF)};
     frame.insert(frame.end(), data.begin(), data.end());
-    if (SVBLEManager::sharedInstance().sendOTAData(frame)) return true;
-    platform::Log::write("Bluetooth LE firmware transfer: chunk " + std::to_string(currentOTAIndex_) +
-                         " could not be sent; the transfer failed");
-    return false;
+    return SVBLEManager::sharedInstance().sendOTAData(frame);
 }

@@ -1,6 +1,7 @@
 #include "device/ble/SVBLEMouseCommandManager.h"
 
 #include "device/ble/SVBLEManager.h"
+#include "device/protocol/shakeDurationTenths.h"
 #include "device/usb/HIDDevice.h"
 #include "platform/foundation/Context.h"
 
@@ -117,7 +118,7 @@ void SVBLEMouseCommandManager::sendLaserPenDpiData(std::int64_t value) {
     sendPointerFrame({kHead, 0x05, 0xA8, low8(value), kTail});
 }
 void SVBLEMouseCommandManager::sendLaserPenShakeEffectData(double seconds) {
-    const auto tenths = static_cast<std::int64_t>(seconds * 10);
+    const auto tenths = shakeDurationTenths(seconds);
     sendPointerFrame({kHead, 0x06, 0xA9, low8(tenths), low8(tenths >> 8), kTail});
 }
 void SVBLEMouseCommandManager::sendLaserPenModeData(std::int64_t mode) {
@@ -131,7 +132,8 @@ void SVBLEMouseCommandManager::sendLaserPenQuitMouseStatusData() {
 }
 
 void SVBLEMouseCommandManager::sendStartOTAData() {
-    sendOTAFrame(commandFrame(0x70));
+    // The file is read and checked first: the mouse never enters its update mode for nothing to send.
+    if (loadOTAImage()) sendOTAFrame(commandFrame(0x70));
 }
 void SVBLEMouseCommandManager::sendCancelOTAData() {
     sendOTAFrame(commandFrame(0x74));

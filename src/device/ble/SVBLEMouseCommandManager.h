@@ -135,8 +135,11 @@ private:
     void handleOTAStart(const BleFrameReader& frame);
     void handleOTAChunkAck(const BleFrameReader& frame);
     void handleOTAEnd(const BleFrameReader& frame);
-    // Reads the mouse's firmware file into `otaImage_`; false, with the tip shown, when there is none.
+    // Reads the mouse's firmware file afresh into `otaImage_`; false, once the user was told, when there
+    // is nothing to send.
     bool loadOTAImage();
+    // A transfer that cannot go on after its start: the mouse is told to leave its update mode.
+    void abandonOTATransfer(const std::string& why);
     // False when the link refused the chunk (down, or the chunk longer than one write carries).
     bool sendChunk(std::span<const std::uint8_t> data);
 

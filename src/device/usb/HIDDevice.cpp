@@ -122,7 +122,12 @@ void HIDDevice::openHIDDevice() {
         startMonitor();
         return;
     }
-    while (deviceRef_->open() != platform::hid_result::success) {
+    for (std::int32_t result; (result = deviceRef_->open()) != platform::hid_result::success;) {
+        // Without the udev rule every retry is refused alike; the interface has said why, once.
+        if (result == platform::hid_result::notPermitted) {
+            openHandleNum_ = 0;
+            return;
+        }
         if (openHandleNum_ < kOpenRetries) {
             ++openHandleNum_;
             continue;
@@ -266,10 +271,14 @@ std::int32_t HIDDevice::submit(std::vector<std::uint8_t> report) {
         return platform::hid_result::success;
     }
     isSendingData_ = true;
-    const auto written = deviceRef_->setReport(platform::HIDReportType::output, report);
-    // A failed write still takes its 50 ms.
+    // The interface writes on its own thread: a receiver that stalls holds up its reports, not the app.
+    deviceRef_->writeReport(platform::HIDReportType::output, std::move(report), [](std::int32_t written) {
+        if (written != platform::hid_result::success)
+            platform::Log::write("a report to the receiver could not be written: " + std::to_string(written));
+    });
+    // The gap runs from the hand-over, so the pacing stays 50 ms; a failed write still takes its gap.
     gap_.once(loop_, kReportGap, [this] { sendNextQueuedFrame(); });
-    return written;
+    return platform::hid_result::success;
 }
 
 void HIDDevice::sendNextQueuedFrame() {

@@ -59,8 +59,9 @@ public:
     virtual void invalidateTimer();
     virtual void changeSystemVolume();
 
-    // Writes one frame as an output report of the held interface, or queues it while the previous report's
-    // 50 ms are not over. Returns 0, the no-device code, or the error of the open or the write.
+    // Hands one frame to the held interface's writer as an output report, or queues it while the previous
+    // report's 50 ms are not over. Returns 0 once the frame is accepted, the no-device code, or the error
+    // of the open; a write that fails later is logged.
     virtual std::int32_t sendData(std::span<const std::uint8_t> frame);
     virtual void hidRequestSendCommand(std::span<const std::uint8_t> frame, Completion callback);
     // How many bytes of this frame go out, by the chip family, the device kind and the frame itself.
@@ -122,7 +123,8 @@ private:
     void finishOpen();
     void release(const platform::HIDInterfaceRef& device);
     void hidInputReportCallback(const platform::HIDInterface* sender, std::span<const std::uint8_t> report);
-    // Steps of a write after the frame was cut: open, queue during the gap, or write and start the gap.
+    // Steps of a write after the frame was cut: open, queue during the gap, or hand it to the writer and
+    // start the gap.
     std::int32_t submit(std::vector<std::uint8_t> report);
     void sendNextQueuedFrame();
 

@@ -1,14 +1,14 @@
 // Firmware transfers through a chip-plan-2 receiver to the mouse, the receiver itself and a remote control:
-// the file is read once per transfer, so a newer download landing meanwhile never mixes into it, and each
-// chunk goes out once the device acknowledged the last.
-#include "core/HNLLocalizedString.h"
+// the file is read and checked once per transfer, before the start frame, so the device never enters its
+// update mode for a file that cannot be sent and a newer download landing meanwhile never mixes into it;
+// each chunk goes out once the device acknowledged the last.
 #include "device/DeviceNotifications.h"
 #include "device/DeviceState.h"
 #include "device/protocol/FirmwareFile.h"
+#include "device/update/FirmwareTransferFile.h"
 #include "device/update/SVOTAUpdateManager.h"
 #include "device/usb/SVHidCommandManager.h"
 #include "platform/foundation/Log.h"
-#include "shell/SVPopupWindowTool.h"
 
 #include <array>
 #include <initializer_list>
@@ -97,25 +97,29 @@ struct SVHidCommandManager::FirmwareTarget {
     std::string (*path)();
     HidFrame (*chunk)(std::int64_t index, std::span<const std::uint8_t> data);
     HidFrame (*end)(std::int64_t index, std::int64_t total, std::int64_t sum);
+    // What tells the device to leave its update mode; none for the remote control, which has no cancel.
+    void (SVHidCommandManager::*cancel)();
 };
 
 using M = SVHidCommandManager;
 
 const M::FirmwareTarget& SVHidCommandManager::mouseFirmware() {
-    static const FirmwareTarget target{"mouse", FirmwareHeader::twelveBytes, 57, 0, mouseFilePath, mouseChunk,
-                                       mouseEnd};
+    static const FirmwareTarget target{
+        "mouse",  FirmwareHeader::twelveBytes, 57, 0, mouseFilePath, mouseChunk,
+        mouseEnd, &M::sendCancelOTAData};
     return target;
 }
 
 const M::FirmwareTarget& SVHidCommandManager::dongleFirmware() {
     static const FirmwareTarget target{
-        "receiver", FirmwareHeader::threeLines, 57, 1, dongleFilePath, dongleChunk, dongleEnd};
+        "receiver", FirmwareHeader::threeLines, 57, 1, dongleFilePath, dongleChunk,
+        dongleEnd,  &M::sendCancelOTADongleData};
     return target;
 }
 
 const M::FirmwareTarget& SVHidCommandManager::remoteFirmware() {
     static const FirmwareTarget target{
-        "remote control", FirmwareHeader::twelveBytes, 56, 0, mouseFilePath, remoteChunk, remoteEnd};
+        "remote control", FirmwareHeader::twelveBytes, 56, 0, mouseFilePath, remoteChunk, remoteEnd, nullptr};
     return target;
 }
 
@@ -125,32 +129,31 @@ bool SVHidCommandManager::isRemoteControl() const {
 
 const FirmwareImage* SVHidCommandManager::firmwareImage(const FirmwareTarget& target) {
     if (loadedFirmware_ && loadedFirmware_->target == &target) return &loadedFirmware_->image;
-    auto file = FirmwareFile::read(target.path(), target.header);
-    if (file.status == FirmwareFile::Status::missing) {
-        SVPopupWindowTool::sharedInstance().showTipMessage(
-            HNLLocalizedString::hnlAppLocalizedString("没有找到OTA文件"), "error_icon");
-        return nullptr;
-    }
-    if (file.status == FirmwareFile::Status::refused) {
-        // Nothing of a file that is not firmware goes to the device.
-        platform::Log::write(std::string(target.name) +
-                             " firmware file refused, nothing sent: " + file.reason);
-        post(devicenote::kUpdateOTAFail);
-        return nullptr;
-    }
-    loadedFirmware_ = LoadedFirmware{&target, std::move(file.image)};
+    auto image = FirmwareTransferFile::load(target.path(), target.header, target.name);
+    if (!image) return nullptr;
+    loadedFirmware_ = LoadedFirmware{&target, std::move(*image)};
     return &loadedFirmware_->image;
+}
+
+bool SVHidCommandManager::prepareFirmware(const FirmwareTarget& target) {
+    loadedFirmware_.reset();
+    return firmwareImage(target) != nullptr;
+}
+
+void SVHidCommandManager::abandonFirmwareTransfer(const FirmwareTarget& target) {
+    platform::Log::write(std::string(target.name) + " firmware transfer ended early: no file to send");
+    if (target.cancel) (this->*target.cancel)();
+    startTimer();
 }
 
 void SVHidCommandManager::startFirmwareTransfer(std::int64_t firstIndex) {
     invalidateTimer();
     currentOTAIndex_ = firstIndex;
-    loadedFirmware_.reset();
 }
 
 void SVHidCommandManager::sendFirmwareChunk(const FirmwareTarget& target) {
     const FirmwareImage* loaded = firmwareImage(target);
-    if (!loaded) return;
+    if (!loaded) return abandonFirmwareTransfer(target);
     const FirmwareImage& image = *loaded;
     const auto chunks = static_cast<std::int64_t>(image.chunkCount(target.chunkSize));
     const std::int64_t position = currentOTAIndex_ - target.firstIndex;
@@ -179,7 +182,7 @@ void SVHidCommandManager::sendFirmwareEnd(const FirmwareTarget& target) {
 void SVHidCommandManager::sendStartOTAData() {
     if (chipPlan() != 2) return sendFrame(HidFrame{});
     if (isRemoteControl()) return sendStartOTARemoteControlData();
-    sendFrame(frameOf({0x0D, 0xA6, 0x4D, 0x04, 0x70, 0x4C}));
+    if (prepareFirmware(mouseFirmware())) sendFrame(frameOf({0x0D, 0xA6, 0x4D, 0x04, 0x70, 0x4C}));
 }
 
 void SVHidCommandManager::sendOTAFileData() {
@@ -201,7 +204,7 @@ void SVHidCommandManager::sendCancelOTAData() {
 }
 
 void SVHidCommandManager::sendStartOTADongleData() {
-    if (chipPlan() == 2) sendFrame(frameOf({0x0D, 0xBA, 0xC0}));
+    if (chipPlan() == 2 && prepareFirmware(dongleFirmware())) sendFrame(frameOf({0x0D, 0xBA, 0xC0}));
 }
 
 void SVHidCommandManager::sendOTADongleFileData() {
@@ -217,7 +220,8 @@ void SVHidCommandManager::sendCancelOTADongleData() {
 }
 
 void SVHidCommandManager::sendStartOTARemoteControlData() {
-    sendFrame(chipPlan() == 2 ? frameOf({0x0D, 0x80, 0xBA, 0xC0}) : HidFrame{});
+    if (chipPlan() != 2) return sendFrame(HidFrame{});
+    if (prepareFirmware(remoteFirmware())) sendFrame(frameOf({0x0D, 0x80, 0xBA, 0xC0}));
 }
 
 void SVHidCommandManager::sendOTAFileRemoteControlData() {

@@ -196,7 +196,7 @@ void SVHidCommandManager::handleTelinkStatus(const HidFrameReader& frame) {
 }
 
 void SVHidCommandManager::handleFourDStatus(const HidFrameReader& frame) {
-    if (frame.at(4) == 0)
+    if (fourDStatus(frame) == 0)
         connectStep(InfoAsker::usb, "4D");
     else
         disconnectStep();

@@ -124,6 +124,8 @@ void SVHidCommandManager::handleMouseOTAEnd(const HidFrameReader& frame) {
 
 void SVHidCommandManager::handleMouseOTACancel(const HidFrameReader&) {
     loadedFirmware_.reset();
+    // The mouse left its update mode: the poll follows it again.
+    startTimer();
     post(devicenote::kUpdateOTACancel);
 }
 

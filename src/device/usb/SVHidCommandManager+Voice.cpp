@@ -116,9 +116,10 @@ std::size_t SVHidCommandManager::voiceBatchSize() {
 
 void SVHidCommandManager::beginVoice() {
     isStartVoice_ = true;
-    // One recording never mixes into the next.
+    // One recording never mixes into the next, and takes the batch size of the language chosen now.
     audioData_.clear();
     encodeData_.clear();
+    batchSize_ = 0;
 }
 
 void SVHidCommandManager::handOverBatch(bool stillRecording) {
@@ -134,7 +135,9 @@ void SVHidCommandManager::deliverVoiceBlock(std::span<const std::uint8_t> pcm,
     // A recording that cannot be written still reaches the recogniser.
     if (auto* file = SVWebApiAsrService::sharedInstance().fileHandle()) (void)file->write(pcm);
     encodeData_.insert(encodeData_.end(), batch.begin(), batch.end());
-    if (encodeData_.size() >= voiceBatchSize()) handOverBatch(isStartVoice_);
+    // Read once per recording: the language list is JSON, too slow to walk for every voice packet.
+    if (!batchSize_) batchSize_ = voiceBatchSize();
+    if (encodeData_.size() >= batchSize_) handOverBatch(isStartVoice_);
 }
 
 void SVHidCommandManager::decodeWholeBlocks(std::size_t blockSize, VoiceBatch batch,

@@ -4,6 +4,7 @@
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/SVMouseCommandManager.h"
+#include "device/protocol/shakeDurationTenths.h"
 #include "device/usb/HIDDevice.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
@@ -236,10 +237,7 @@ void SVHidCommandManager::sendLaserPenDpiData(std::int64_t value) {
     send(HidCommand::laserPenDpi, {value});
 }
 void SVHidCommandManager::sendLaserPenShakeEffectData(double seconds) {
-    // Tenths of a second, cut toward zero; a value no integer holds counts as none.
-    const double tenths = std::trunc(seconds * 10);
-    const bool representable = std::isfinite(tenths) && std::fabs(tenths) < 9.2e18;
-    send(HidCommand::laserPenShakeEffect, {representable ? static_cast<std::int64_t>(tenths) : 0});
+    send(HidCommand::laserPenShakeEffect, {shakeDurationTenths(seconds)});
 }
 void SVHidCommandManager::sendLaserPenModeData(std::int64_t mode) {
     send(HidCommand::laserPenMode, {mode});

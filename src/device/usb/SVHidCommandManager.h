@@ -253,8 +253,12 @@ private:
     // ends, so every chunk and the totals come from one file. None (after the tip or the refusal) when
     // there is no file or it is not firmware.
     const FirmwareImage* firmwareImage(const FirmwareTarget& target);
-    // A device acknowledged the start: the poll stops, and chunks count from `firstIndex` of a file read
-    // afresh.
+    // Reads the target's file afresh before its start frame; false when there is nothing to send.
+    bool prepareFirmware(const FirmwareTarget& target);
+    // A transfer that cannot go on after its start: the device is told to leave its update mode where it
+    // can be, and the poll watches it again.
+    void abandonFirmwareTransfer(const FirmwareTarget& target);
+    // A device acknowledged the start: the poll stops, and chunks count from `firstIndex`.
     void startFirmwareTransfer(std::int64_t firstIndex);
     // Sends the chunk `currentOTAIndex` names, or the end frame once every chunk is through.
     void sendFirmwareChunk(const FirmwareTarget& target);
@@ -292,6 +296,8 @@ private:
     std::int64_t pressType_ = 0;
     std::vector<std::uint8_t> audioData_;
     std::vector<std::uint8_t> encodeData_;
+    // The voice batch size of the running recording; 0 until it is first needed.
+    std::size_t batchSize_ = 0;
     std::int64_t lastNum_ = 0;
     // The byte the 0x3151:0x12AB receiver puts after the report id of its last frame.
     std::uint8_t plan4DroppedByte_ = 0;

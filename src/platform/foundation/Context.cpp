@@ -33,6 +33,11 @@ void Context::install() {
     installed_ = true;
 }
 
+std::size_t Context::nextSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next.fetch_add(1);
+}
+
 void Context::dropShared() {
     // Destroy outside the lock's bookkeeping: a destructor may still look another shared instance up.
     for (;;) {
@@ -42,12 +47,7 @@ void Context::dropShared() {
             if (shared_.empty()) break;
             last = std::move(shared_.back());
             shared_.pop_back();
-            for (auto it = sharedIndex_.begin(); it != sharedIndex_.end(); ++it) {
-                if (it->second == shared_.size()) {
-                    sharedIndex_.erase(it);
-                    break;
-                }
-            }
+            sharedSlots_[last.slot] = nullptr;
         }
         last.owner.reset();
     }

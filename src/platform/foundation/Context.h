@@ -14,8 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 namespace platform {
@@ -40,14 +39,14 @@ public:
     // A platform port by its interface type.
     template <class T> T& service() {
         std::lock_guard lock(mutex_);
-        auto it = services_.find(typeid(T));
-        if (it == services_.end())
+        void* found = find(services_, slotOf<T>());
+        if (!found)
             throw std::logic_error(std::string("platform service not installed: ") + typeid(T).name());
-        return *static_cast<T*>(it->second.get());
+        return *static_cast<T*>(found);
     }
     template <class T> bool hasService() {
         std::lock_guard lock(mutex_);
-        return services_.count(typeid(T)) != 0;
+        return find(services_, slotOf<T>()) != nullptr;
     }
     // Installs (or replaces) the port T with an object of T or a type derived from it.
     template <class T, class Impl> Impl& setService(std::unique_ptr<Impl> impl) {
@@ -55,7 +54,7 @@ public:
         Impl& ref = *impl;
         std::shared_ptr<T> owned(std::move(impl));
         std::lock_guard lock(mutex_);
-        services_[typeid(T)] = std::shared_ptr<void>(owned, static_cast<T*>(owned.get()));
+        place(services_, slotOf<T>(), static_cast<T*>(owned.get()));
         installOrder_.push_back(owned);
         return ref;
     }
@@ -63,9 +62,8 @@ public:
     // The shared instance of T, created with T's default constructor on first use.
     template <class T> T& shared() {
         std::lock_guard lock(sharedMutex_);
-        if (auto it = sharedIndex_.find(typeid(T)); it != sharedIndex_.end())
-            return *static_cast<T*>(shared_[it->second].pointer);
-        // T's constructor may reach other shared instances; the index is only touched after it returns.
+        if (void* found = find(sharedSlots_, slotOf<T>())) return *static_cast<T*>(found);
+        // T's constructor may reach other shared instances; the table is only touched after it returns.
         auto object = std::make_shared<T>();
         return adopt<T>(std::move(object));
     }
@@ -75,16 +73,19 @@ public:
         Impl& ref = *impl;
         std::lock_guard lock(sharedMutex_);
         std::shared_ptr<T> object(std::move(impl));
-        if (auto it = sharedIndex_.find(typeid(T)); it != sharedIndex_.end()) {
-            shared_[it->second] = Shared{object, object.get()};
-            return ref;
-        }
+        const std::size_t slot = slotOf<T>();
+        for (auto& entry : shared_)
+            if (entry.slot == slot) {
+                sharedSlots_[slot] = object.get();
+                entry.owner = std::move(object);
+                return ref;
+            }
         adopt<T>(std::move(object));
         return ref;
     }
     template <class T> bool hasShared() {
         std::lock_guard lock(sharedMutex_);
-        return sharedIndex_.count(typeid(T)) != 0;
+        return find(sharedSlots_, slotOf<T>()) != nullptr;
     }
     // Drops every shared instance, newest first, as if the process ended (services stay installed).
     void dropShared();
@@ -95,25 +96,43 @@ protected:
     void install();
 
 private:
+    // Every type looked up gets a slot number of its own the first time, the same in every context, so
+    // a lookup is an index into a table: no type name is hashed or compared on the way.
+    static std::size_t nextSlot();
+    template <class T> static std::size_t slotOf() {
+        static const std::size_t slot = nextSlot();
+        return slot;
+    }
+    static void* find(const std::vector<void*>& table, std::size_t slot) {
+        return slot < table.size() ? table[slot] : nullptr;
+    }
+    static void place(std::vector<void*>& table, std::size_t slot, void* object) {
+        if (slot >= table.size()) table.resize(slot + 1, nullptr);
+        table[slot] = object;
+    }
+
     struct Shared {
         std::shared_ptr<void> owner;
-        void* pointer;
+        std::size_t slot = 0;
     };
     template <class T> T& adopt(std::shared_ptr<T> object) {
         T* raw = object.get();
-        sharedIndex_[typeid(T)] = shared_.size();
-        shared_.push_back(Shared{std::shared_ptr<void>(object), raw});
+        const std::size_t slot = slotOf<T>();
+        place(sharedSlots_, slot, raw);
+        shared_.push_back(Shared{std::shared_ptr<void>(object), slot});
         return *raw;
     }
 
     std::mutex mutex_;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
+    // The installed port of each slot (null where none is).
+    std::vector<void*> services_;
     // Ports go newest first when the context ends, so a backend outlives nothing it was built on; a
     // replaced port stays until then too, so whatever captured it never dangles.
     std::vector<std::shared_ptr<void>> installOrder_;
     std::recursive_mutex sharedMutex_;
+    // The shared instances in the order they were made (one per slot), and each slot's instance.
     std::vector<Shared> shared_;
-    std::unordered_map<std::type_index, std::size_t> sharedIndex_;
+    std::vector<void*> sharedSlots_;
     Context* previous_ = nullptr;
     bool installed_ = false;
 };

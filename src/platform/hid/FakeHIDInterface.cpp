@@ -1,9 +1,34 @@
 #include "platform/hid/FakeHIDInterface.h"
 
+#include <condition_variable>
+#include <mutex>
+
 namespace platform {
+
+struct FakeHIDInterface::Hold {
+    std::mutex mutex;
+    std::condition_variable released;
+    bool open = false;
+
+    void wait() {
+        std::unique_lock lock(mutex);
+        released.wait(lock, [this] { return open; });
+    }
+    void release() {
+        std::lock_guard lock(mutex);
+        open = true;
+        released.notify_all();
+    }
+};
 
 FakeHIDInterface::FakeHIDInterface(RunLoop& loop, HIDProperties properties)
     : loop_(loop), properties_(std::move(properties)) {}
+
+FakeHIDInterface::~FakeHIDInterface() {
+    // A held write must not keep the writer thread from joining.
+    if (hold_) hold_->release();
+    writer_.reset();
+}
 
 std::int32_t FakeHIDInterface::open() {
     ++openAttempts_;
@@ -31,6 +56,34 @@ std::int32_t FakeHIDInterface::setReport(HIDReportType type, std::span<const std
     written_.push_back({type, {report.begin(), report.end()}, loop_.now()});
     if (writeObserver_) writeObserver_(written_.back());
     return hid_result::success;
+}
+
+void FakeHIDInterface::writeReport(HIDReportType type, std::vector<std::uint8_t> report,
+                                   WriteCompletion done) {
+    if (!hold_) {
+        const auto result = setReport(type, report);
+        if (done) loop_.post([done = std::move(done), result] { done(result); });
+        return;
+    }
+    std::weak_ptr<FakeHIDInterface> weak = weak_from_this();
+    writer_->async(
+        [hold = hold_, loop = &loop_, weak, type, report = std::move(report), done = std::move(done)] {
+            hold->wait();
+            loop->post([weak, type, report, done] {
+                auto self = weak.lock();
+                const auto result = self ? self->setReport(type, report) : hid_result::noDevice;
+                if (done) done(result);
+            });
+        });
+}
+
+void FakeHIDInterface::holdWrites() {
+    hold_ = std::make_shared<Hold>();
+    if (!writer_) writer_ = std::make_unique<SerialQueue>("fake HID writer");
+}
+
+void FakeHIDInterface::releaseWrites() {
+    if (hold_) hold_->release();
 }
 
 void FakeHIDInterface::sendInputReport(std::vector<std::uint8_t> report) {

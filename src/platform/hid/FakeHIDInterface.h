@@ -4,6 +4,7 @@
 
 #include "platform/hid/HIDInterface.h"
 #include "platform/runloop/RunLoop.h"
+#include "platform/runloop/SerialQueue.h"
 
 #include <functional>
 #include <memory>
@@ -21,12 +22,15 @@ public:
     };
 
     FakeHIDInterface(RunLoop& loop, HIDProperties properties);
+    ~FakeHIDInterface() override;
 
     const HIDProperties& properties() const override { return properties_; }
     std::int32_t open() override;
     void close() override;
     bool isOpen() const override { return open_; }
     std::int32_t setReport(HIDReportType type, std::span<const std::uint8_t> report) override;
+    // Written at once unless writes are held; the result always reaches `done` through the run loop.
+    void writeReport(HIDReportType type, std::vector<std::uint8_t> report, WriteCompletion done) override;
     void setInputReportHandler(InputReportHandler handler) override { handler_ = std::move(handler); }
 
     // Hears every report written, after it was recorded; a simulated device answers from here.
@@ -40,6 +44,10 @@ public:
     void failWrites(std::int32_t code) { writeResult_ = code; }
     // The interface is gone: opens and writes report no device from now on.
     void detach();
+    // Makes `writeReport` block, as a stalled device does, on a writer thread of its own: no report is
+    // written until `releaseWrites`, and then each is written (on the run loop) in the order handed in.
+    void holdWrites();
+    void releaseWrites();
 
     const std::vector<WrittenReport>& written() const { return written_; }
     int openAttempts() const { return openAttempts_; }
@@ -60,6 +68,9 @@ private:
     InputReportHandler handler_;
     WriteObserver writeObserver_;
     std::vector<WrittenReport> written_;
+    struct Hold;
+    std::shared_ptr<Hold> hold_;
+    std::unique_ptr<SerialQueue> writer_;
 };
 
 } // namespace platform

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace platform {
 
@@ -25,6 +26,11 @@ public:
     virtual bool isOpen() const = 0;
     // Writes one report whose first byte is the report id (the id byte is part of `report`).
     virtual std::int32_t setReport(HIDReportType type, std::span<const std::uint8_t> report) = 0;
+    using WriteCompletion = std::function<void(std::int32_t result)>;
+    // `setReport` off the main thread where the backend can, so a device that stalls never blocks the
+    // app; reports go out in the order handed in, and `done` (if any) hears the result on the main run
+    // loop.
+    virtual void writeReport(HIDReportType type, std::vector<std::uint8_t> report, WriteCompletion done) = 0;
     // Receives every input report while the interface is open; an empty handler stops delivery.
     virtual void setInputReportHandler(InputReportHandler handler) = 0;
 };

@@ -106,13 +106,34 @@ TEST(SVBLEFirmwareTransfer, ARefusedChunkEndsTheTransferAtOnce) {
     EXPECT_TRUE(bed.user().bleConnect());
 }
 
-TEST(SVBLEFirmwareTransfer, AMissingFileShowsItsTipAndSendsNothing) {
+TEST(SVBLEFirmwareTransfer, AMissingFileShowsItsTipAndTheMouseNeverHearsOfTheTransfer) {
     TransferBed bed;
     bed.commands().sendStartOTAData();
     bed.settle();
-    EXPECT_EQ(bed.mouse.firmwareFrames().size(), 1u);
+    EXPECT_TRUE(bed.mouse.firmwareFrames().empty());
     EXPECT_EQ(bed.tips.tips, std::vector<std::string>{"没有找到OTA文件 [error_icon]"});
     EXPECT_TRUE(bed.progress.empty());
+    EXPECT_TRUE(bed.notifications.empty());
+}
+
+TEST(SVBLEFirmwareTransfer, AFileThatIsNotFirmwareFailsTheUpdateBeforeTheStart) {
+    TransferBed bed;
+    std::ofstream(bed.path, std::ios::binary) << "HEADER-12345<html>502 Bad Gateway</html>\r\n";
+    bed.commands().sendStartOTAData();
+    bed.settle();
+    EXPECT_TRUE(bed.mouse.firmwareFrames().empty());
+    EXPECT_TRUE(bed.tips.tips.empty());
+    EXPECT_EQ(bed.notifications, std::vector<std::string>{devicenote::kUpdateOTAFail});
+}
+
+TEST(SVBLEFirmwareTransfer, AStartWithoutAFileToSendTellsTheMouseToCancel) {
+    TransferBed bed;
+    bed.mouse.sendFrame(0x70, 0); // the mouse acknowledges a start while no file is there
+    bed.settle();
+    const auto frames = bed.mouse.firmwareFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(bletest::hex(frames[0]), "4D 04 74 4C");
+    EXPECT_EQ(bed.tips.tips, std::vector<std::string>{"没有找到OTA文件 [error_icon]"});
 }
 
 TEST(SVBLEFirmwareTransfer, AStartRefusedByTheMouseDoesNothing) {
@@ -129,7 +150,9 @@ TEST(SVBLEFirmwareTransfer, AChunkLongerThanTheConnectionCarriesFailsTheTransfer
     bed.mouse.peripheral().setMaximumWriteValueLength(platform::BleWriteType::withoutResponse, 100);
     bed.commands().sendStartOTAData();
     bed.settle();
-    EXPECT_EQ(bed.mouse.firmwareFrames().size(), 1u);
+    const auto frames = bed.mouse.firmwareFrames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(bletest::hex(frames[1]), "4D 04 74 4C") << "the mouse is told to leave its update mode";
     EXPECT_EQ(bed.notifications, std::vector<std::string>{devicenote::kUpdateOTAFail});
     EXPECT_TRUE(bed.progress.empty());
     EXPECT_FALSE(bed.logLines.empty());

@@ -343,4 +343,34 @@ TEST(SVBLEManagerTest, AMouseThatNeverBecomesReadyIsDroppedAfterTenSeconds) {
     EXPECT_EQ(bed.link().stateNOW(), 4);
 }
 
+TEST(SVBLEManagerTest, ALinkDroppedBeforeItWasReadyEndsWithoutAnAnnouncement) {
+    TestBed bed;
+    auto& mouse = bed.simulator.addMouse();
+    mouse.peripheral().setConnectOutcome(FakeBlePeripheral::ConnectOutcome::neverAnswers);
+    bed.link().startScan();
+    bed.settle();
+    ASSERT_EQ(bed.link().stateNOW(), 4);
+    bed.link().cancelPeripheralConnection();
+    EXPECT_EQ(bed.count(devicenote::kBleDisConnect), 0);
+    EXPECT_EQ(bed.link().discoveredPeripheral(), nullptr);
+    EXPECT_EQ(bed.link().stateNOW(), 6);
+}
+
+TEST(SVBLEManagerTest, AConnectionReplyForAnotherPeripheralIsNotTakenForTheOneAwaited) {
+    TestBed bed;
+    auto& mouse = bed.simulator.addMouse();
+    mouse.peripheral().setConnectOutcome(FakeBlePeripheral::ConnectOutcome::neverAnswers);
+    auto givenUp = bed.simulator.adapter().addPeripheral("P-9", "Other", {}, advertising({}));
+    bed.link().startScan();
+    bed.settle();
+    ASSERT_EQ(bed.link().discoveredPeripheral(), mouse.peripheralRef());
+
+    // A late reply for a peripheral the link gave up earlier.
+    bed.link().didConnectPeripheral(givenUp);
+    bed.settle();
+    EXPECT_EQ(bed.count(devicenote::kBleConnect), 0) << "the awaited mouse never connected";
+    EXPECT_FALSE(bed.user().bleConnect());
+    EXPECT_EQ(bed.link().stateNOW(), 4);
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "BleTestBed.h"
 
+#include <cmath>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -58,6 +60,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SVBLEMouseCommandFrames, FirmwareFramesGoWithoutResponseToTheFirmwareCharacteristic) {
     TestBed bed;
     auto& mouse = bed.connect();
+    // The start goes out only with a firmware file to send.
+    const std::string path = bed.context.paths().temporary() + "/mouse.bin";
+    std::ofstream(path, std::ios::binary) << "HEADER-12345"
+                                          << "01\r\n";
+    bed.user().setProductCode(std::string("56"));
+    bed.context.userDefaults().setObjectAndSynchronize("kOTAFilePathKey_56", path);
     bed.commands().sendStartOTAData();
     bed.commands().sendCancelOTAData();
     EXPECT_EQ(bletest::hexAll(mouse.firmwareFrames()),
@@ -107,6 +115,15 @@ TEST(SVBLEMouseCommandFrames, PointerFramesGoToTheReceiversReportWriter) {
                                                          "0D A5 4D 06 A9 0F 00 4C", "0D A5 4D 05 AA 03 4C",
                                                          "0D A5 4D 04 AB 4C", "0D A5 4D 04 AC 4C"}));
     EXPECT_TRUE(bed.received(mouse).empty());
+}
+
+TEST(SVBLEMouseCommandFrames, AShakeDurationNoIntegerHoldsCountsAsNone) {
+    TestBed bed;
+    auto& reports = bed.context.setShared<HIDDevice>(std::make_unique<RecordingReports>());
+    bed.connect();
+    for (const double seconds : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300, -1e300})
+        bed.commands().sendLaserPenShakeEffectData(seconds);
+    EXPECT_EQ(reports.reports, std::vector<std::string>(5, "0D A5 4D 06 A9 00 00 4C"));
 }
 
 } // namespace

@@ -87,6 +87,7 @@ TEST(FirmwareTransfer, AStartedTransferCanBeCancelled) {
     bed.context.loop.advance(1);
     EXPECT_TRUE(mouse.cancelled());
     EXPECT_EQ(bed.otaPosts, std::vector<std::string>{"kUpdateOTACancelNotification"});
+    EXPECT_TRUE(bed.commands.isPolling()) << "the poll follows the mouse again once it left its update mode";
 }
 
 TEST(FirmwareTransfer, TheReceiverTakesItsOwnFirmware) {

@@ -108,16 +108,23 @@ TEST(HIDDeviceLink, AReceiverPluggedDuringBluetoothIsTakenUpWhenThatLinkEnds) {
 TEST(HIDDeviceLink, OpensAreRetriedTwentyTimesThenGivenUpWithOneLogLine) {
     struct Case {
         int failures;
+        std::int32_t code;
+        int attempts;
         bool opened;
         std::int64_t counterAfter;
+        int giveUps;
     };
-    for (const Case& c : {Case{20, true, 20}, Case{21, false, 0}, Case{40, false, 0}}) {
+    const auto error = platform::hid_result::error;
+    // Without the udev rule every retry would be refused alike: the first refusal ends the attempts.
+    const auto refused = platform::hid_result::notPermitted;
+    for (const Case& c : {Case{20, error, 21, true, 20, 0}, Case{21, error, 21, false, 0, 1},
+                          Case{40, error, 21, false, 0, 1}, Case{40, refused, 1, false, 0, 0}}) {
         TestBed bed;
         bed.start();
         auto& receiver = bed.simulator.plugReceiver({0x25BA, 0x24AB, 0x100, "S", {{0xFF91, 1}}});
-        receiver.interface(0).failOpens(c.failures);
+        receiver.interface(0).failOpens(c.failures, c.code);
         bed.settle();
-        EXPECT_EQ(receiver.interface(0).openAttempts(), std::min(c.failures + 1, 21)) << c.failures;
+        EXPECT_EQ(receiver.interface(0).openAttempts(), c.attempts) << c.failures;
         EXPECT_EQ(receiver.interface(0).isOpen(), c.opened);
         EXPECT_EQ(bed.user().usbConnect(), c.opened);
         EXPECT_EQ(bed.link().openHandleNum(), c.counterAfter);
@@ -126,7 +133,7 @@ TEST(HIDDeviceLink, OpensAreRetriedTwentyTimesThenGivenUpWithOneLogLine) {
             std::count_if(bed.logLines.begin(), bed.logLines.end(), [](const std::string& l) {
                 return l.find("could not be opened after 20 retries") != std::string::npos;
             });
-        EXPECT_EQ(giveUps, c.opened ? 0 : 1);
+        EXPECT_EQ(giveUps, c.giveUps);
         EXPECT_EQ(bed.notifications.empty(), !c.opened);
     }
 }

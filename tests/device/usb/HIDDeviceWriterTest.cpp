@@ -124,11 +124,15 @@ TEST(HIDDeviceWriter, AnAcceptedFrameResetsThePressCodeOnlyWhenACompletionWasGiv
     EXPECT_EQ(bed.sent().size(), 1u);
 }
 
-TEST(HIDDeviceWriter, AFailedWriteIsReportedAndStillTakesItsGap) {
+TEST(HIDDeviceWriter, AFailedWriteIsLoggedAndStillTakesItsGap) {
     WriterBed bed;
     bed.receiver->interface(0).failWrites(platform::hid_result::error);
-    EXPECT_EQ(bed.link().sendData(frame({0x01})), platform::hid_result::error);
+    EXPECT_EQ(bed.link().sendData(frame({0x01})), platform::hid_result::success) << "accepted for writing";
     EXPECT_TRUE(bed.link().isSendingData());
+    bed.settle();
+    EXPECT_EQ(receivertest::count(bed.logLines, "a report to the receiver could not be written: " +
+                                                    std::to_string(platform::hid_result::error)),
+              1u);
     bed.receiver->interface(0).failWrites(platform::hid_result::success);
     bed.link().sendData(frame({0x02}));
     bed.context.loop.advance(0.049);
@@ -173,6 +177,27 @@ TEST(HIDDeviceWriter, RemovalWhileFramesWaitDropsThemSoTheNextReceiverNeverGetsT
     EXPECT_EQ(reports[0].at, plugged) << "no gap left over from the old receiver";
     EXPECT_EQ(reports[0].bytes.size(), 21u);
     EXPECT_EQ(bed.sent().size(), 1u) << "the old receiver got only the frame written before it went away";
+}
+
+TEST(HIDDeviceWriter, AStalledReceiverHoldsUpItsReportsButNotTheAppAndTheOrderStays) {
+    WriterBed bed;
+    auto& node = bed.receiver->interface(0);
+    node.holdWrites(); // every write now blocks on the interface's writer thread
+    bool accepted = false;
+    bed.link().hidRequestSendCommand(frame({0x01}), [&](bool ok, const std::string&) { accepted = ok; });
+    bed.link().sendData(frame({0x02}));
+    bed.link().sendData(frame({0x03}));
+    EXPECT_TRUE(accepted) << "the caller hears at once, while the write is still blocked";
+    bed.context.loop.advance(0.2); // the main loop runs on: the gaps pass, every frame is handed over
+    EXPECT_TRUE(bed.sent().empty());
+    EXPECT_TRUE(bed.link().commandArr().empty());
+
+    node.releaseWrites();
+    ASSERT_TRUE(bed.context.loop.pumpUntil([&] { return node.written().size() == 3; }, 5.0));
+    std::vector<int> firsts;
+    for (const auto& [at, bytes] : bed.sent())
+        firsts.push_back(bytes[0]);
+    EXPECT_EQ(firsts, (std::vector<int>{1, 2, 3}));
 }
 
 } // namespace

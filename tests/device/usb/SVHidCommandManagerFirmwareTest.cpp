@@ -4,6 +4,7 @@
 
 namespace {
 
+using devicesim::Bytes;
 using firmwaretest::dataBytes;
 using firmwaretest::fileText;
 using firmwaretest::FirmwareBed;
@@ -69,10 +70,11 @@ TEST(MouseFirmware, AFileReplacedDuringATransferWaitsForTheNextTransfer) {
     commands.sendOTAFileData();
     EXPECT_EQ(bed.sent(), std::vector<std::string>{"0DA64D0C72" + le(114, 4) + le(sum(first), 4) + "4C"});
 
-    // The mouse's acknowledgement of a new start (itself acknowledged first) reads the file again.
+    // A new start reads the file again; the mouse's acknowledgement is itself acknowledged first.
+    commands.sendStartOTAData();
     bed.parse(devicesim::DeviceFrames::fourD(0x70, 0));
-    EXPECT_EQ(bed.sent(),
-              (std::vector<std::string>{"0DA54D04104C", "0DA64D3E710000" + slice(second, 0, 57)}));
+    EXPECT_EQ(bed.sent(), (std::vector<std::string>{"0DA64D04704C", "0DA54D04104C",
+                                                    "0DA64D3E710000" + slice(second, 0, 57)}));
 }
 
 TEST(RemoteControlFirmware, ChunksOf56CarryTheirLength) {
@@ -114,14 +116,39 @@ TEST(ReceiverFirmware, APreferredPathWinsOverTheDownload) {
     EXPECT_EQ(bed.sent(), std::vector<std::string>{"0DBAC1010002" + std::string("00") + hex(preferred)});
 }
 
-TEST(Firmware, WithoutAFileATipShowsAndNothingIsSent) {
-    FirmwareBed bed;
-    bed.commands.sendOTAFileData();
-    bed.commands.sendOTADongleFileData();
-    EXPECT_TRUE(bed.sent().empty());
-    EXPECT_EQ(bed.tips.tips, (std::vector<std::string>(2, "没有找到OTA文件 [error_icon]")));
-    EXPECT_TRUE(bed.progress.empty());
-    EXPECT_TRUE(bed.otaPosts.empty());
+// The three start operations, each on a device kind that lets it send.
+struct Start {
+    const char* name;
+    bool dongle;
+    std::uint64_t kind;
+};
+const Start kStarts[] = {{"mouse", false, 1}, {"receiver", true, 1}, {"remoteControl", false, 4}};
+
+void startTransfer(FirmwareBed& bed, const Start& start, const std::string& text) {
+    bed.item().setDeviceType(start.kind);
+    if (start.dongle) {
+        bed.dongleFile(text);
+        bed.commands.sendStartOTADongleData();
+    } else {
+        bed.mouseFile(text);
+        bed.commands.sendStartOTAData();
+    }
+}
+
+TEST(Firmware, WithoutAFileATipShowsAndTheDeviceNeverHearsOfTheTransfer) {
+    for (const auto& start : kStarts) {
+        FirmwareBed bed;
+        bed.item().setDeviceType(start.kind);
+        if (start.dongle)
+            bed.commands.sendStartOTADongleData();
+        else
+            bed.commands.sendStartOTAData();
+        EXPECT_TRUE(bed.sent().empty()) << start.name;
+        EXPECT_EQ(bed.tips.tips, std::vector<std::string>{"没有找到OTA文件 [error_icon]"}) << start.name;
+        EXPECT_TRUE(bed.progress.empty());
+        EXPECT_TRUE(bed.otaPosts.empty());
+        EXPECT_TRUE(bed.commands.isPolling()) << "the poll goes on watching the mouse";
+    }
 }
 
 struct RefusedFile {
@@ -132,26 +159,20 @@ struct RefusedFile {
 
 class RefusedFiles : public testing::TestWithParam<RefusedFile> {};
 
-TEST_P(RefusedFiles, NothingIsSentAndTheTransferFails) {
+TEST_P(RefusedFiles, NoStartFrameGoesOutAndTheTransferFails) {
     const auto& c = GetParam();
-    FirmwareBed bed;
-    if (c.dongle)
-        bed.dongleFile(c.text);
-    else
-        bed.mouseFile(c.text);
-    // The first chunk, and also a call that would otherwise send the end frame.
-    for (const std::int64_t index : {c.dongle ? 1 : 0, 5}) {
-        bed.commands.setCurrentOTAIndex(index);
-        if (c.dongle)
-            bed.commands.sendOTADongleFileData();
-        else
-            bed.commands.sendOTAFileData();
+    for (const auto& start : kStarts) {
+        if (start.dongle != c.dongle) continue;
+        FirmwareBed bed;
+        startTransfer(bed, start, c.text);
+        EXPECT_TRUE(bed.sent().empty()) << start.name;
+        EXPECT_EQ(bed.otaPosts, std::vector<std::string>{"kUpdateOTAFailNotification"});
+        ASSERT_FALSE(bed.logLines.empty());
+        EXPECT_NE(bed.logLines.front().find("firmware file refused"), std::string::npos)
+            << bed.logLines.front();
+        EXPECT_TRUE(bed.tips.tips.empty());
+        EXPECT_TRUE(bed.commands.isPolling());
     }
-    EXPECT_TRUE(bed.sent().empty());
-    EXPECT_EQ(bed.otaPosts, std::vector<std::string>(2, "kUpdateOTAFailNotification"));
-    ASSERT_FALSE(bed.logLines.empty());
-    EXPECT_NE(bed.logLines.front().find("firmware file refused"), std::string::npos) << bed.logLines.front();
-    EXPECT_TRUE(bed.tips.tips.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,8 +187,36 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusedFile{"dongleErrorPage", true, "<html>\r\n<head>\r\n</head>\r\n<body>404</body>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A start the device acknowledged while there is no file to send (the download was removed, or the start
+// came from elsewhere): the device leaves its update mode where it has a cancel, and the poll runs again.
+struct AbandonedStart {
+    const char* name;
+    std::uint64_t kind;
+    Bytes acknowledgement;
+    std::vector<std::string> sent;
+};
+
+const AbandonedStart kAbandonedStarts[] = {
+    {"mouse", 1, devicesim::DeviceFrames::fourD(0x70, 0), {"0DA54D04104C", "0DA64D04744C"}},
+    {"receiver", 1, {0x0D, 0xAB, 0xC0}, {"00"}},
+    {"remoteControl", 4, {0x0D, 0x81, 0xAB, 0xC0, 0x64, 0x00}, {}},
+};
+
+TEST(Firmware, AStartWithNoFileToSendCancelsAndRestartsThePoll) {
+    for (const auto& c : kAbandonedStarts) {
+        FirmwareBed bed;
+        bed.item().setDeviceType(c.kind);
+        bed.parse(c.acknowledgement);
+        EXPECT_EQ(bed.sent(), c.sent) << c.name;
+        EXPECT_TRUE(bed.commands.isPolling()) << c.name;
+        EXPECT_EQ(bed.tips.tips, std::vector<std::string>{"没有找到OTA文件 [error_icon]"}) << c.name;
+    }
+}
+
 TEST(Firmware, CancelAndStartFramesFollowTheChipPlan) {
     FirmwareBed bed;
+    bed.mouseFile(fileText(kByteHeader, dataBytes(3)));
+    bed.dongleFile(fileText(kLineHeader, dataBytes(3)));
     bed.commands.sendStartOTAData();
     bed.commands.sendCancelOTAData();
     bed.commands.sendStartOTADongleData();

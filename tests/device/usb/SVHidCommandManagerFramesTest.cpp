@@ -1,5 +1,6 @@
 #include "ReceiverTestBed.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,10 +17,14 @@ struct Link {
     std::vector<std::string> connectPosts; // besides "kUSBInsertNotification", first
     std::vector<std::string> infoQuery;    // what goes out 0.5 s after the mouse was found
     bool scansOnLoss;
+    std::uint64_t kind = 0; // the device kind to set after the open (0: the open's)
 };
 
 const Bytes kDirectUp = {0x0D, 0x52, 0x43, 0x01, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0xF6, 0x00};
 const Bytes kDirectDown = {0x0D, 0x52, 0x43, 0x00};
+// The Bluetooth 5.2 mouse's receiver (device kind 5) leaves out one byte: 4D x command status.
+const Bytes kKind5Up = {0x4D, 0x05, 0x69, 0x00, 0x4C};
+const Bytes kKind5Down = {0x4D, 0x05, 0x69, 0x01, 0x4C};
 
 const Link kLinks[] = {
     {"plan7",
@@ -46,6 +51,18 @@ const Link kLinks[] = {
      {},
      {"0DA54D04614C"},
      true},
+    // This receiver has no chip plan of its own: what it is sent is the all-zero frame.
+    {"fourD_kind5", 0x248A, 0x8373, kKind5Up, kKind5Down, {}, {"00"}, true, 5},
+    {"fourD_kind5_bare",
+     0x248A,
+     0x8373,
+     {0x4D, 0x05, 0x69, 0x00},
+     {0x4D, 0x05, 0x69, 0x01},
+     {},
+     {"00"},
+     true,
+     5},
+    {"fourD_kind5_onPlan2", 0x3151, 0x22AB, kKind5Up, kKind5Down, {}, {"0DA54D04614C"}, true, 5},
     {"plan4", 0x3151, 0x10AB, {0x0C, 0x10, 0x81}, {0x0C, 0x00}, {}, {"0C052F"}, false},
     {"direct", 0x3151, 0x50AB, kDirectUp, kDirectDown, {}, {}, true},
 };
@@ -56,6 +73,7 @@ TEST_P(EachLink, TheMouseComesAndGoesOnceEach) {
     const Link& link = GetParam();
     TestBed bed;
     auto& receiver = bed.open(link.vid, link.pid);
+    if (link.kind) bed.item().setDeviceType(link.kind);
     bed.user().setIsSupportKeySetting(false);
     ASSERT_FALSE(bed.user().mouseIsConnect());
 
@@ -124,6 +142,7 @@ struct Dispatch {
     std::vector<std::string> posts;
     bool connected = false; // the mouse's state before the frame
     const char* productCode = "";
+    std::uint64_t kind = 0; // the device kind to set after the open (0: the open's)
 };
 
 const std::vector<std::string> kInsert = {"kUSBInsertNotification"};
@@ -156,6 +175,25 @@ const Dispatch kDispatches[] = {
     {"4D_unknown", 0x3151, 0x22AB, DeviceFrames::fourD(0x95, 0), {"0DA54D04104C"}, {}},
     {"4D_gone", 0x3151, 0x22AB, DeviceFrames::fourD(0x60, 0), {"0DA54D04104C"}, kRemove},
     {"4D_bare", 0x3151, 0x22AB, {0x4D, 0x00, 0x00, 0x60, 0x00}, {"0DA54D04104C"}, kRemove},
+    // The same commands from device kind 5, whose frames leave out one byte before the command.
+    // (its acknowledgement and requests are the all-zero frame of a receiver without a chip plan)
+    {"4D5_readAgain", 0x248A, 0x8373, {0x4D, 0x05, 0x68, 0x00, 0x4C}, {"00", "00"}, {}, false, "", 5},
+    {"4D5_dongle", 0x248A, 0x8373, {0x4D, 0x05, 0x21, 0x00, 0x4C}, {"00", "00"}, {}, true, "", 5},
+    {"4D5_unknown", 0x248A, 0x8373, {0x4D, 0x05, 0x95, 0x00, 0x4C}, {"00"}, {}, false, "", 5},
+    {"4D5_gone", 0x248A, 0x8373, {0x4D, 0x05, 0x60, 0x00, 0x4C}, {"00"}, kRemove, false, "", 5},
+    {"4D5_onPlan2",
+     0x3151,
+     0x22AB,
+     {0x4D, 0x05, 0x68, 0x00, 0x4C},
+     {"0DA54D04104C", "0DA54D04694C"},
+     {},
+     false,
+     "",
+     5},
+    {"4D5_connected", 0x248A, 0x8373, kKind5Up, {}, {}, true, "", 5},
+    {"4D5_lost", 0x248A, 0x8373, kKind5Down, {}, kRemove, true, "", 5},
+    {"4D3_connected", 0x3151, 0x22AB, DeviceFrames::fourD(0x69, 0), {}, {}, true, "", 3},
+    {"4D3_lost", 0x3151, 0x22AB, DeviceFrames::fourD(0x69, 1), {}, kRemove, true, "", 3},
     {"p2_other", 0x3151, 0x22AB, {0x0D, 0x11, 0x22, 0x33}, {}, {}},
     // Chip plan 4: every frame but "0c00" finds the mouse after its own handling.
     {"p4_askSerial", 0x3151, 0x10AB, {0x0C, 0x10, 0x30}, {"0C0538", "0C052F"}, kInsert},
@@ -172,6 +210,7 @@ TEST_P(EachDispatch, TheFrameReachesItsHandler) {
     const Dispatch& d = GetParam();
     TestBed bed;
     auto& receiver = bed.open(d.vid, d.pid);
+    if (d.kind) bed.item().setDeviceType(d.kind);
     bed.user().setMouseIsConnect(d.connected);
     bed.user().setProductCode(std::string(d.productCode));
     bed.parse(d.frame);
@@ -181,6 +220,61 @@ TEST_P(EachDispatch, TheFrameReachesItsHandler) {
 
 INSTANTIATE_TEST_SUITE_P(All, EachDispatch, testing::ValuesIn(kDispatches),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each 4D command without a payload, from a mouse of device kind 3 (0D 5A 4D command status ... 4C) and
+// of device kind 5 (4D x command status 4C) behind the same receiver: both are handled alike. (Frames
+// that answer with more than 8 bytes are left out: for kind 5 the writer cuts every report to 8.)
+struct FourDCommand {
+    std::uint8_t command, status;
+    bool connected;
+};
+
+class EachFourDCommand : public testing::TestWithParam<FourDCommand> {};
+
+struct Outcome {
+    std::vector<std::string> sent, notifications, tips;
+    std::vector<std::int64_t> voiceCodes;
+    bool connected, polling;
+};
+
+Outcome handle(std::uint64_t kind, const Bytes& frame, bool connected) {
+    TestBed bed;
+    auto& receiver = bed.open(0x3151, 0x22AB);
+    bed.item().setDeviceType(kind);
+    bed.user().setMouseIsConnect(connected);
+    bed.parse(frame, 1.0);
+    return {bed.sent(receiver), bed.notifications,           bed.tips.tips,
+            bed.voice.codes,    bed.user().mouseIsConnect(), bed.commands.isPolling()};
+}
+
+TEST_P(EachFourDCommand, MeansTheSameFromEitherDeviceKind) {
+    const auto& c = GetParam();
+    const Outcome kind3 = handle(3, DeviceFrames::fourD(c.command, c.status), c.connected);
+    const Outcome kind5 = handle(5, {0x4D, 0x05, c.command, c.status, 0x4C}, c.connected);
+    EXPECT_EQ(kind5.sent, kind3.sent);
+    EXPECT_EQ(kind5.notifications, kind3.notifications);
+    EXPECT_EQ(kind5.tips, kind3.tips);
+    EXPECT_EQ(kind5.voiceCodes, kind3.voiceCodes);
+    EXPECT_EQ(kind5.connected, kind3.connected);
+    EXPECT_EQ(kind5.polling, kind3.polling);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, EachFourDCommand,
+    testing::Values(FourDCommand{0x69, 0, false}, FourDCommand{0x69, 0, true}, FourDCommand{0x69, 1, true},
+                    FourDCommand{0x69, 1, false}, FourDCommand{0x60, 0, true}, FourDCommand{0x21, 0, true},
+                    FourDCommand{0x68, 0, true}, FourDCommand{0x81, 0, true}, FourDCommand{0x82, 0, true},
+                    FourDCommand{0x5A, 0, true}, FourDCommand{0x00, 0, true}, FourDCommand{0x9A, 0, true},
+                    FourDCommand{0x9C, 0, true}, FourDCommand{0x9D, 0, true}, FourDCommand{0x70, 0, true},
+                    FourDCommand{0x70, 1, true}, FourDCommand{0x72, 0, true}, FourDCommand{0x72, 1, true},
+                    FourDCommand{0x74, 0, true}, FourDCommand{0x84, 0, true}, FourDCommand{0x8C, 0, true},
+                    FourDCommand{0x95, 0, true}),
+    [](const auto& info) {
+        char name[32];
+        std::snprintf(name, sizeof name, "c%02X_s%d_%s", info.param.command, info.param.status,
+                      info.param.connected ? "connected" : "away");
+        return std::string(name);
+    });
 
 TEST(SVHidCommandManagerFrames, TheCompletionHearsTheCommandAndSignedStatusOfEach4DFrame) {
     TestBed bed;

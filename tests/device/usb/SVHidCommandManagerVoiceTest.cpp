@@ -169,6 +169,21 @@ TEST(VoiceBatches, TheDictationLanguageSetsTheBatchSize) {
     EXPECT_LT(bed.batches[0].bytes.size(), 2560u + 228u);
 }
 
+TEST(VoiceBatches, ALanguageChosenDuringARecordingSetsTheBatchSizeOfTheNext) {
+    VoiceBed bed(0x248A, 0x67AC, 7);
+    const VoiceStream stream = bed.plan7Recording(5);
+    SVLanguageManager::sharedInstance().setAudioLanguageArr(
+        nlohmann::ordered_json::array({{{"name", "x"}, {"formatSize", {{"adpcm", 2560}}}}}));
+    bed.parse(stream.frames[5]);
+    ASSERT_EQ(bed.batches.size(), 1u);
+    EXPECT_EQ(bed.batches[0].bytes.size(), 1368u) << "the running recording keeps its size";
+    bed.parse(DeviceFrames::telink(7, 0x63));
+    bed.batches.clear();
+    bed.plan7Recording(40);
+    ASSERT_FALSE(bed.batches.empty());
+    EXPECT_GE(bed.batches[0].bytes.size(), 2560u);
+}
+
 TEST(VoiceBatches, TheEndHandsOverTheRestAndTheNextRecordingStartsEmpty) {
     VoiceBed bed(0x248A, 0x67AC, 7);
     bed.plan7Recording(9);

@@ -14,6 +14,9 @@ struct Counter {
 struct CounterDouble : Counter {
     int value() override { return 2; }
 };
+struct Other {
+    int id = 7;
+};
 
 } // namespace
 
@@ -31,6 +34,25 @@ TEST(Context, SharedInstancesAreCreatedOnceAndDroppedWithTheTest) {
     }
     EXPECT_EQ(Counter::alive, 0);
     EXPECT_FALSE(platform::Context::hasCurrent());
+}
+
+TEST(Context, ADoublePutInPlaceOfAMadeInstanceReplacesItForEveryLaterLookup) {
+    platform::TestContext outer;
+    outer.shared<Other>().id = 1;
+    {
+        platform::TestContext context;
+        EXPECT_EQ(context.shared<Counter>().value(), 1);
+        EXPECT_EQ(context.shared<Other>().id, 7) << "each context holds its own instances";
+        context.setShared<Counter>(std::make_unique<CounterDouble>());
+        EXPECT_EQ(Counter::alive, 1) << "the replaced instance went at once";
+        EXPECT_EQ(platform::Context::current().shared<Counter>().value(), 2);
+        EXPECT_TRUE(context.hasShared<Other>());
+        context.dropShared();
+        EXPECT_FALSE(context.hasShared<Counter>());
+        EXPECT_EQ(Counter::alive, 0);
+    }
+    EXPECT_EQ(outer.shared<Other>().id, 1);
+    EXPECT_FALSE(outer.hasShared<Counter>());
 }
 
 TEST(Context, ShipsTheDeploymentSettings) {

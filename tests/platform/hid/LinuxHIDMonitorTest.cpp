@@ -2,7 +2,10 @@
 
 #include "platform/foundation/Log.h"
 #include "platform/hid/linux/HidrawInterface.h"
+#include "platform/hid/linux/LinuxHIDManager.h"
+#include "support/LogCapture.h"
 #include "support/TestContext.h"
+#include "support/Unprivileged.h"
 
 #include <filesystem>
 #include <fstream>
@@ -67,6 +70,45 @@ TEST(LinuxHIDMonitor, RemovalHandsBackTheSameInterfaceAndAReusedNodeIsANewDevice
     EXPECT_EQ(bus.events[4].second->properties().serialNumber, "C");
 }
 
+TEST(LinuxHIDMonitor, TheWatchRunsBeforeTheFirstListingAndAnEventForAListedNodeReportsNothingMore) {
+    platform::TestContext context;
+    std::vector<std::string> steps;
+    std::function<void()> hotplugEvent;
+    std::vector<HIDProperties> attached;
+    std::vector<HIDInterfaceRef> matched;
+    platform::LinuxHIDMonitor monitor(
+        context.loop, {{0x248A, 0x60AB}}, [&](const HIDInterfaceRef& i) { matched.push_back(i); }, {},
+        [&](const std::vector<platform::HIDMatch>&) {
+            steps.push_back("list");
+            return attached;
+        },
+        [&](std::function<void()> onChange) {
+            steps.push_back("watch");
+            hotplugEvent = std::move(onChange);
+            // The receiver arrives after the watch is on and before the listing: both see it.
+            attached = {node("/dev/hidraw3", 0xFF91, 1)};
+            return std::unique_ptr<platform::UdevHidrawWatch>();
+        });
+    hotplugEvent();
+    context.loop.runUntilIdle();
+    EXPECT_EQ(steps, (std::vector<std::string>{"watch", "list", "list"}));
+    EXPECT_EQ(matched.size(), 1u) << "the listing and the event report the receiver once";
+}
+
+TEST(LinuxHIDManager, OneListingIsFilteredByTheCatalogueIds) {
+    const std::vector<platform::HIDMatch> catalogue = {{0x248A, 0x60AB}, {0x3151, 0x22AB}};
+    struct Case {
+        std::uint16_t vid, pid;
+        bool wanted;
+    };
+    for (const Case c : {Case{0x248A, 0x60AB, true}, Case{0x3151, 0x22AB, true}, Case{0x248A, 0x22AB, false},
+                         Case{0x046D, 0xC52B, false}})
+        EXPECT_EQ(platform::LinuxHIDManager::matches(catalogue, c.vid, c.pid), c.wanted)
+            << c.vid << ":" << c.pid;
+    EXPECT_TRUE(platform::LinuxHIDManager::matches({{0x248A, 0}}, 0x248A, 0x1234)) << "0 stands for any";
+    EXPECT_FALSE(platform::LinuxHIDManager::matches({}, 0x248A, 0x60AB));
+}
+
 TEST(LinuxHIDMonitor, ReportsQueuedBeforeDestructionAreNotDelivered) {
     platform::TestContext context;
     Scripted bus;
@@ -93,19 +135,18 @@ TEST(HidrawInterface, AMissingNodeOpensAsNoDeviceWithALogLine) {
 }
 
 TEST(HidrawInterface, AForbiddenNodeNamesTheMissingUdevRule) {
-    if (geteuid() == 0) GTEST_SKIP() << "running as root: file permissions cannot refuse the open";
-    platform::TestContext context;
     const auto path = std::filesystem::temp_directory_path() / "sorvane-forbidden-hidraw";
     std::ofstream(path).put('x');
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    std::vector<std::string> lines;
-    auto previous = platform::Log::setSink([&](const std::string& line) { lines.push_back(line); });
-    auto interface = std::make_shared<platform::HidrawInterface>(context.loop, node(path.string(), 1, 1));
-    EXPECT_EQ(interface->open(), platform::hid_result::notPermitted);
-    platform::Log::setSink(previous);
+    const auto verdict = testsupport::runUnprivileged([&] {
+        platform::TestContext context;
+        platform::LogCapture log;
+        auto interface = std::make_shared<platform::HidrawInterface>(context.loop, node(path.string(), 1, 1));
+        return interface->open() == platform::hid_result::notPermitted && log.lines.size() == 1 &&
+               log.contains("70-sorvane-receivers.rules");
+    });
     std::filesystem::remove(path);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("70-sorvane-receivers.rules"), std::string::npos) << lines[0];
+    EXPECT_EQ(verdict, "");
 }
 
 } // namespace

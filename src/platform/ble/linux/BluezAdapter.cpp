@@ -5,18 +5,26 @@
 #include "platform/foundation/Log.h"
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 constexpr const char* kObjectManager = "org.freedesktop.DBus.ObjectManager";
-constexpr const char* kAddedRule =
-    "type='signal',interface='org.freedesktop.DBus.ObjectManager',member='InterfacesAdded'";
-constexpr const char* kRemovedRule =
-    "type='signal',interface='org.freedesktop.DBus.ObjectManager',member='InterfacesRemoved'";
-constexpr const char* kChangedRule = "type='signal',interface='org.freedesktop.DBus.Properties',"
-                                     "member='PropertiesChanged',path_namespace='/org/bluez'";
+// Signals are taken from bluetoothd alone: the bus resolves the name to its owner, so no other local
+// process can inject objects or values.
+constexpr const char* kAddedRule = "type='signal',sender='org.bluez',interface='org.freedesktop.DBus."
+                                   "ObjectManager',member='InterfacesAdded'";
+constexpr const char* kRemovedRule = "type='signal',sender='org.bluez',interface='org.freedesktop.DBus."
+                                     "ObjectManager',member='InterfacesRemoved'";
+constexpr const char* kChangedRule = "type='signal',sender='org.bluez',interface='org.freedesktop.DBus."
+                                     "Properties',member='PropertiesChanged',path_namespace='/org/bluez'";
+constexpr const char* kOwnerRule = "type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop."
+                                   "DBus',member='NameOwnerChanged',arg0='org.bluez'";
+// A call BlueZ has not answered by then is not going to be: it fails, so the link never hangs on it.
+constexpr double kCallTimeout = 25.0;
 
 // Properties whose change means the device advertised again.
 bool isAdvertisement(const BluezObjects::Properties& changed) {
@@ -50,6 +58,7 @@ void BluezAdapter::openBus() {
             connection_->addMatch(kRemovedRule, [this](sdbus::Message& m) { interfacesRemoved(m); }));
         matches_.push_back(
             connection_->addMatch(kChangedRule, [this](sdbus::Message& m) { propertiesChanged(m); }));
+        matches_.push_back(connection_->addMatch(kOwnerRule, [this](sdbus::Message& m) { ownerChanged(m); }));
         watch_ = loop_.watch(connection_->getEventLoopPollData().fd, [this] { drain(); });
     } catch (const sdbus::Error& error) {
         Log::write("Bluetooth LE unavailable: no system bus (" + error.getMessage() + ")");
@@ -179,23 +188,65 @@ void BluezAdapter::call(const std::string& path, const char* interface, const ch
         auto& target = proxy(path);
         auto message = target.createMethodCall(interface, method);
         if (arguments) arguments(message);
-        target.callMethod(message, [reply, what = std::string(method)](sdbus::MethodReply& answer,
-                                                                       const sdbus::Error* error) {
-            try {
-                if (error) {
-                    const BleError failure{error->getName() + ": " + error->getMessage()};
-                    reply(nullptr, &failure);
-                } else {
-                    reply(&answer, nullptr);
-                }
-            } catch (const sdbus::Error& unreadable) {
-                Log::write("Bluetooth LE: an unreadable reply to " + what + " was dropped (" +
-                           unreadable.getMessage() + ")");
-            }
+        // Exactly one of the reply and the time-out answers; the other finds the call settled.
+        auto pending = std::make_shared<PendingCall>();
+        pending->reply = std::move(reply);
+        const std::string what = method;
+        pending->timeout = loop_.after(kCallTimeout, [pending, what, alive = std::weak_ptr<bool>(alive_)] {
+            pending->timeout = 0;
+            if (!alive.lock()) return;
+            pending->call.cancel();
+            Log::write("Bluetooth LE: BlueZ did not answer " + what + " in time");
+            settle(*pending, nullptr, BleError{"org.freedesktop.DBus.Error.Timeout: " + what + " timed out"});
         });
+        pending->call = target.callMethod(
+            message,
+            [this, pending, what, alive = std::weak_ptr<bool>(alive_)](sdbus::MethodReply& answer,
+                                                                       const sdbus::Error* error) {
+                if (alive.lock() && pending->timeout) loop_.cancel(std::exchange(pending->timeout, 0));
+                try {
+                    if (error)
+                        settle(*pending, nullptr, BleError{error->getName() + ": " + error->getMessage()});
+                    else
+                        settle(*pending, &answer, {});
+                } catch (const sdbus::Error& unreadable) {
+                    Log::write("Bluetooth LE: an unreadable reply to " + what + " was dropped (" +
+                               unreadable.getMessage() + ")");
+                }
+            },
+            // sd-bus's own time-out too, so the call's slot is freed even if the loop's timer never ran.
+            std::chrono::microseconds(static_cast<std::int64_t>(kCallTimeout * 1e6)));
         scheduleDrain();
     } catch (const sdbus::Error& error) {
         fail(error.getMessage());
+    }
+}
+
+void BluezAdapter::settle(PendingCall& pending, sdbus::MethodReply* answer, const BleError& error) {
+    if (!pending.reply) return;
+    const Reply reply = std::exchange(pending.reply, nullptr);
+    reply(answer, answer ? nullptr : &error);
+}
+
+void BluezAdapter::ownerChanged(sdbus::Message& message) {
+    try {
+        std::string name, before, after;
+        message >> name >> before >> after;
+        if (name != bluez::kService) return;
+        if (!before.empty()) {
+            // bluetoothd went away: every object it exported is gone, and every link with it.
+            Log::write("Bluetooth LE: BlueZ left the bus; its objects are dropped");
+            for (const auto& path : objects_.withInterface(bluez::kDevice))
+                if (objects_.boolean(path, bluez::kDevice, "Connected").value_or(false))
+                    for (auto* central : centrals_)
+                        central->connectionChanged(path, false);
+            objects_.replace({});
+            loaded_ = false;
+            announceState();
+        }
+        if (!after.empty()) refresh([] {});
+    } catch (const sdbus::Error& error) {
+        Log::write("Bluetooth LE: a malformed NameOwnerChanged was dropped (" + error.getMessage() + ")");
     }
 }
 

@@ -35,7 +35,8 @@ public:
 
     using Arguments = std::function<void(sdbus::MethodCall& call)>;
     using Reply = std::function<void(sdbus::MethodReply* reply, const BleError* error)>;
-    // An asynchronous method call to org.bluez; the reply is handled on the run loop.
+    // An asynchronous method call to org.bluez; the reply is handled on the run loop. A call BlueZ leaves
+    // unanswered fails with a time-out error after 25 s of the run loop's time.
     void call(const std::string& path, const char* interface, const char* method, const Arguments& arguments,
               Reply reply);
     // Reads every object again, then runs `then`.
@@ -52,6 +53,15 @@ private:
     void interfacesAdded(sdbus::Message& message);
     void interfacesRemoved(sdbus::Message& message);
     void propertiesChanged(sdbus::Message& message);
+    // bluetoothd left the bus or came back: drop everything it said, or read it all again.
+    void ownerChanged(sdbus::Message& message);
+    struct PendingCall {
+        Reply reply;
+        sdbus::PendingAsyncCall call;
+        TimerId timeout = 0;
+    };
+    // Hands the call's outcome to its reply once; later outcomes find it settled.
+    static void settle(PendingCall& pending, sdbus::MethodReply* answer, const BleError& error);
     void announceState();
     sdbus::IProxy& proxy(const std::string& path);
 

@@ -95,6 +95,12 @@ void BluezCentral::connect(const BlePeripheralRef& reference) {
     const std::string path = peripheral->path();
     mine_.insert(path);
     cancelled_.erase(path);
+    // A device the desktop connected already (the mouse as its pointer) is only borrowed: the app never
+    // takes that link down.
+    if (adapter_.objects().boolean(path, bluez::kDevice, "Connected").value_or(false))
+        broughtUp_.erase(path);
+    else
+        broughtUp_.insert(path);
     peripheral->setConnecting(true);
     adapter_.call(
         path, bluez::kDevice, "Connect", nullptr,
@@ -107,6 +113,7 @@ void BluezCentral::connect(const BlePeripheralRef& reference) {
                 delegate_.didConnectPeripheral(peripheral);
             } else {
                 mine_.erase(peripheral->path());
+                broughtUp_.erase(peripheral->path());
                 delegate_.didFailToConnectPeripheral(peripheral, error);
             }
         });
@@ -115,14 +122,33 @@ void BluezCentral::connect(const BlePeripheralRef& reference) {
 void BluezCentral::cancelPeripheralConnection(const BlePeripheralRef& reference) {
     auto peripheral = std::dynamic_pointer_cast<BluezPeripheral>(reference);
     if (!peripheral || !mine_.count(peripheral->path())) return;
-    cancelled_.insert(peripheral->path());
-    adapter_.call(peripheral->path(), bluez::kDevice, "Disconnect", nullptr,
-                  [](sdbus::MethodReply*, const BleError*) {});
+    const std::string path = peripheral->path();
+    // The app's use ends here: its notifications stop and the peripheral reports to no one.
+    peripheral->release();
+    if (!mayDisconnect(path)) {
+        mine_.erase(path);
+        broughtUp_.erase(path);
+        deliver([reference](BleCentralDelegate& delegate) {
+            delegate.didDisconnectPeripheral(reference, nullptr);
+        });
+        return;
+    }
+    cancelled_.insert(path);
+    adapter_.call(path, bluez::kDevice, "Disconnect", nullptr, [](sdbus::MethodReply*, const BleError*) {});
+}
+
+bool BluezCentral::mayDisconnect(const std::string& path) const {
+    // Only a link this app brought up, and one the desktop has no use for: a paired mouse, or one the
+    // input service drives as a pointer, keeps its link.
+    const auto& objects = adapter_.objects();
+    return broughtUp_.count(path) && !objects.boolean(path, bluez::kDevice, "Paired").value_or(false) &&
+           !objects.has(path, bluez::kInput);
 }
 
 void BluezCentral::connectionChanged(const std::string& path, bool connected) {
     if (connected || !mine_.count(path)) return;
     mine_.erase(path);
+    broughtUp_.erase(path);
     const bool ours = cancelled_.erase(path) != 0;
     auto peripheral = adapter_.peripheral(path);
     deliver([peripheral, ours](BleCentralDelegate& delegate) {

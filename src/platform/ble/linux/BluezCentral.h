@@ -36,6 +36,8 @@ public:
 
 private:
     void deliver(std::function<void(BleCentralDelegate&)> fn);
+    // Whether dropping the app's use may also take the device's link down.
+    bool mayDisconnect(const std::string& path) const;
 
     BluezAdapter& adapter_;
     BleCentralDelegate& delegate_;
@@ -44,6 +46,8 @@ private:
     bool scanWanted_ = false;
     // Devices this central connected (or is connecting), by path.
     std::set<std::string> mine_;
+    // Of those, the ones whose link this central brought up (not connected before it asked).
+    std::set<std::string> broughtUp_;
     std::set<std::string> cancelled_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -18,6 +18,8 @@ constexpr const char* kAdapter = "org.bluez.Adapter1";
 constexpr const char* kDevice = "org.bluez.Device1";
 constexpr const char* kGattService = "org.bluez.GattService1";
 constexpr const char* kGattCharacteristic = "org.bluez.GattCharacteristic1";
+// A device the input service drives (a HID-over-GATT mouse as the desktop's pointer).
+constexpr const char* kInput = "org.bluez.Input1";
 } // namespace bluez
 
 class BluezObjects {

@@ -5,6 +5,7 @@
 #include "platform/foundation/Log.h"
 
 #include <algorithm>
+#include <unistd.h>
 
 namespace platform {
 
@@ -103,8 +104,54 @@ void BluezPeripheral::discoverCharacteristics(const BleServiceRef& service) {
 
 void BluezPeripheral::setNotifyValue(bool enabled, const BleCharacteristicRef& characteristic) {
     if (!usable()) return;
-    adapter_.call(characteristic->handle(), bluez::kGattCharacteristic,
-                  enabled ? "StartNotify" : "StopNotify", nullptr,
+    const std::string& path = characteristic->handle();
+    if (!enabled) {
+        notifying_.erase(path);
+        if (acquired_.erase(path)) {
+            deliver([characteristic](BlePeripheralDelegate& delegate, BlePeripheral& self) {
+                delegate.didUpdateNotificationState(self, characteristic, nullptr);
+            });
+            return;
+        }
+        return switchNotifications(characteristic, "StopNotify");
+    }
+    notifying_.insert(path);
+    // A socket of its own carries the values (voice among them) past the bus; where BlueZ does not offer
+    // one, the values come as PropertiesChanged signals after StartNotify.
+    adapter_.call(
+        path, bluez::kGattCharacteristic, "AcquireNotify",
+        [](sdbus::MethodCall& call) { call << std::map<std::string, sdbus::Variant>{}; },
+        [weak = weak_from_this(), characteristic](sdbus::MethodReply* reply, const BleError* error) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (error || !reply) return self->switchNotifications(characteristic, "StartNotify");
+            sdbus::UnixFd fd;
+            std::uint16_t mtu = 0;
+            *reply >> fd >> mtu;
+            self->acquired(characteristic, fd.release(), mtu);
+        });
+}
+
+void BluezPeripheral::acquired(const BleCharacteristicRef& characteristic, int fd, std::uint16_t mtu) {
+    const std::string& path = characteristic->handle();
+    // Turned off again before the socket came: closing it is all that is needed.
+    if (!notifying_.count(path)) {
+        ::close(fd);
+        return;
+    }
+    acquired_[path] = std::make_unique<BluezNotifySocket>(
+        adapter_.loop(), fd, mtu, [weak = weak_from_this(), characteristic](std::vector<std::uint8_t> value) {
+            if (auto self = weak.lock())
+                self->deliver([characteristic, value = std::move(value)](BlePeripheralDelegate& delegate,
+                                                                         BlePeripheral& peripheral) {
+                    delegate.didUpdateValue(peripheral, characteristic, value, nullptr);
+                });
+        });
+    if (delegate_) delegate_->didUpdateNotificationState(*this, characteristic, nullptr);
+}
+
+void BluezPeripheral::switchNotifications(const BleCharacteristicRef& characteristic, const char* method) {
+    adapter_.call(characteristic->handle(), bluez::kGattCharacteristic, method, nullptr,
                   [weak = weak_from_this(), characteristic](sdbus::MethodReply*, const BleError* error) {
                       auto self = weak.lock();
                       if (self && self->delegate_)
@@ -114,6 +161,7 @@ void BluezPeripheral::setNotifyValue(bool enabled, const BleCharacteristicRef& c
 
 void BluezPeripheral::readValue(const BleCharacteristicRef& characteristic) {
     if (!usable()) return;
+    ++reads_[characteristic->handle()].outstanding;
     adapter_.call(
         characteristic->handle(), bluez::kGattCharacteristic, "ReadValue",
         [](sdbus::MethodCall& call) { call << std::map<std::string, sdbus::Variant>{}; },
@@ -121,8 +169,35 @@ void BluezPeripheral::readValue(const BleCharacteristicRef& characteristic) {
             std::vector<std::uint8_t> value;
             if (reply) *reply >> value;
             auto self = weak.lock();
-            if (self && self->delegate_) self->delegate_->didUpdateValue(*self, characteristic, value, error);
+            if (!self) return;
+            const bool echoed = self->readAnswered(characteristic->handle(), value);
+            if (self->delegate_ && !echoed)
+                self->delegate_->didUpdateValue(*self, characteristic, value, error);
         });
+}
+
+bool BluezPeripheral::readAnswered(const std::string& path, const std::vector<std::uint8_t>& value) {
+    auto it = reads_.find(path);
+    if (it == reads_.end()) return false;
+    auto& notified = it->second.notified;
+    const auto echo = std::find(notified.begin(), notified.end(), value);
+    const bool echoed = echo != notified.end();
+    if (echoed) notified.erase(echo);
+    if (--it->second.outstanding <= 0) reads_.erase(it);
+    return echoed;
+}
+
+void BluezPeripheral::release() {
+    for (const auto& path : notifying_)
+        if (!acquired_.count(path))
+            adapter_.call(path, bluez::kGattCharacteristic, "StopNotify", nullptr,
+                          [](sdbus::MethodReply*, const BleError*) {});
+    // Closing an acquired socket is how its notifications stop.
+    acquired_.clear();
+    notifying_.clear();
+    reads_.clear();
+    servicesWanted_ = false;
+    delegate_ = nullptr;
 }
 
 void BluezPeripheral::writeValue(std::span<const std::uint8_t> value,
@@ -157,11 +232,15 @@ std::size_t BluezPeripheral::maximumWriteValueLength(BleWriteType type) const {
 
 void BluezPeripheral::valueChanged(const std::string& characteristicPath,
                                    std::span<const std::uint8_t> value) {
-    // A value that changes while notifications are off is the echo of a read, which its reply reports.
+    // A value that changes while notifications are off is the echo of a read, which its reply reports;
+    // one whose notifications come through a socket arrives there.
+    if (acquired_.count(characteristicPath)) return;
     if (!adapter_.objects()
              .boolean(characteristicPath, bluez::kGattCharacteristic, "Notifying")
              .value_or(false))
         return;
+    if (auto read = reads_.find(characteristicPath); read != reads_.end())
+        read->second.notified.emplace_back(value.begin(), value.end());
     auto target = characteristic(characteristicPath);
     deliver([target, bytes = std::vector<std::uint8_t>(value.begin(), value.end())](
                 BlePeripheralDelegate& delegate, BlePeripheral& self) {

@@ -32,6 +32,17 @@ std::int32_t resultOf(int error) {
     }
 }
 
+std::int32_t writeTo(int fd, HIDReportType type, std::span<const std::uint8_t> report) {
+    if (report.empty()) return hid_result::badArgument;
+    if (type == HIDReportType::feature) {
+        if (ioctl(fd, HIDIOCSFEATURE(report.size()), report.data()) < 0) return resultOf(errno);
+        return hid_result::success;
+    }
+    const ssize_t n = write(fd, report.data(), report.size());
+    if (n < 0) return resultOf(errno);
+    return n == static_cast<ssize_t>(report.size()) ? hid_result::success : hid_result::error;
+}
+
 } // namespace
 
 HidrawInterface::HidrawInterface(RunLoop& loop, HIDProperties properties)
@@ -63,6 +74,7 @@ std::int32_t HidrawInterface::open() {
     const std::uint64_t session = ++session_;
     std::weak_ptr<HidrawInterface> weak = weak_from_this();
     RunLoop* loop = &loop_;
+    writer_ = std::make_unique<SerialQueue>("hidraw writer " + properties_.path);
     reader_ =
         std::make_unique<HidrawReader>(fd_, describe(), [weak, loop, session](std::vector<std::uint8_t> r) {
             // The reader thread only copies and posts; the interface is touched on the main thread alone.
@@ -81,8 +93,9 @@ void HidrawInterface::deliver(std::uint64_t session, const std::vector<std::uint
 
 void HidrawInterface::close() {
     if (fd_ < 0) return;
-    // The reader is stopped and joined before its descriptor goes away.
+    // The reader and the writer are stopped and joined before their descriptor goes away.
     reader_.reset();
+    writer_.reset();
     ::close(fd_);
     fd_ = -1;
     ++session_;
@@ -90,14 +103,20 @@ void HidrawInterface::close() {
 
 std::int32_t HidrawInterface::setReport(HIDReportType type, std::span<const std::uint8_t> report) {
     if (fd_ < 0) return hid_result::notOpen;
-    if (report.empty()) return hid_result::badArgument;
-    if (type == HIDReportType::feature) {
-        if (ioctl(fd_, HIDIOCSFEATURE(report.size()), report.data()) < 0) return resultOf(errno);
-        return hid_result::success;
-    }
-    const ssize_t n = write(fd_, report.data(), report.size());
-    if (n < 0) return resultOf(errno);
-    return n == static_cast<ssize_t>(report.size()) ? hid_result::success : hid_result::error;
+    return writeTo(fd_, type, report);
+}
+
+void HidrawInterface::writeReport(HIDReportType type, std::vector<std::uint8_t> report,
+                                  WriteCompletion done) {
+    RunLoop* loop = &loop_;
+    auto finish = [loop, done = std::move(done)](std::int32_t result) {
+        if (done) loop->post([done, result] { done(result); });
+    };
+    if (fd_ < 0) return finish(hid_result::notOpen);
+    // The descriptor stays open until the writer has finished: `close` joins it first.
+    writer_->async([fd = fd_, type, report = std::move(report), finish = std::move(finish)] {
+        finish(writeTo(fd, type, report));
+    });
 }
 
 } // namespace platform

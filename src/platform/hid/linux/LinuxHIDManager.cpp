@@ -3,6 +3,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/hid/linux/LinuxHIDMonitor.h"
 
+#include <algorithm>
 #include <hidapi/hidapi.h>
 
 namespace platform {
@@ -45,27 +46,36 @@ LinuxHIDManager::~LinuxHIDManager() {
     hid_exit();
 }
 
+bool LinuxHIDManager::matches(const std::vector<HIDMatch>& matching, std::uint16_t vendorId,
+                              std::uint16_t productId) {
+    return std::any_of(matching.begin(), matching.end(), [&](const HIDMatch& match) {
+        return (match.vendorId == 0 || match.vendorId == vendorId) &&
+               (match.productId == 0 || match.productId == productId);
+    });
+}
+
 std::vector<HIDProperties> LinuxHIDManager::enumerate(const std::vector<HIDMatch>& matching) {
+    // One listing of every HID device, filtered here: a listing per catalogue row would walk sysfs once
+    // per row on every hidraw event.
     std::vector<HIDProperties> found;
-    for (const auto& match : matching) {
-        hid_device_info* list = hid_enumerate(match.vendorId, match.productId);
-        for (auto* info = list; info; info = info->next) {
-            found.push_back({info->usage_page, info->usage, info->vendor_id, info->product_id,
-                             info->release_number, utf8(info->serial_number), info->path ? info->path : ""});
-        }
-        hid_free_enumeration(list);
+    hid_device_info* list = hid_enumerate(0, 0);
+    for (auto* info = list; info; info = info->next) {
+        if (!matches(matching, info->vendor_id, info->product_id)) continue;
+        found.push_back({info->usage_page, info->usage, info->vendor_id, info->product_id,
+                         info->release_number, utf8(info->serial_number), info->path ? info->path : ""});
     }
+    hid_free_enumeration(list);
     return found;
 }
 
 std::unique_ptr<HIDMonitor> LinuxHIDManager::startMonitor(std::vector<HIDMatch> matching,
                                                           InterfaceHandler matched,
                                                           InterfaceHandler removed) {
-    auto monitor = std::make_unique<LinuxHIDMonitor>(loop_, std::move(matching), std::move(matched),
-                                                     std::move(removed), &LinuxHIDManager::enumerate);
-    LinuxHIDMonitor* raw = monitor.get();
-    monitor->keep(std::make_unique<UdevHidrawWatch>(loop_, [raw] { raw->rescan(); }));
-    return monitor;
+    return std::make_unique<LinuxHIDMonitor>(
+        loop_, std::move(matching), std::move(matched), std::move(removed), &LinuxHIDManager::enumerate,
+        [this](std::function<void()> onChange) {
+            return std::make_unique<UdevHidrawWatch>(loop_, std::move(onChange));
+        });
 }
 
 } // namespace platform

@@ -19,6 +19,9 @@ public:
 
     // Every attached interface of the given ids, one entry per interface (hidapi's listing).
     static std::vector<HIDProperties> enumerate(const std::vector<HIDMatch>& matching);
+    // Whether a device of these ids is one `matching` asks for; an id of 0 in a match stands for any.
+    static bool matches(const std::vector<HIDMatch>& matching, std::uint16_t vendorId,
+                        std::uint16_t productId);
 
 private:
     RunLoop& loop_;

@@ -23,9 +23,10 @@ bool sameDevice(const HIDProperties& a, const HIDProperties& b) {
 
 LinuxHIDMonitor::LinuxHIDMonitor(RunLoop& loop, std::vector<HIDMatch> matching,
                                  HIDManager::InterfaceHandler matched, HIDManager::InterfaceHandler removed,
-                                 Enumerator enumerate)
+                                 Enumerator enumerate, const Watcher& watch)
     : loop_(loop), matching_(std::move(matching)), enumerate_(std::move(enumerate)),
       handlers_(std::make_shared<Handlers>(Handlers{std::move(matched), std::move(removed)})) {
+    if (watch) watch_ = watch([this] { rescan(); });
     rescan();
 }
 

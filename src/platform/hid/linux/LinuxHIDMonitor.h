@@ -13,15 +13,16 @@ namespace platform {
 class LinuxHIDMonitor : public HIDMonitor {
 public:
     using Enumerator = std::function<std::vector<HIDProperties>(const std::vector<HIDMatch>& matching)>;
+    // Starts the watch whose events call `onChange`; the monitor keeps it as long as it lives.
+    using Watcher = std::function<std::unique_ptr<UdevHidrawWatch>(std::function<void()> onChange)>;
 
-    // Reports what `enumerate` finds now; later rescans report the differences.
+    // Starts `watch` first and then reports what `enumerate` finds, so a device plugged in between is
+    // seen by the one or the other (and reported once); later rescans report the differences.
     LinuxHIDMonitor(RunLoop& loop, std::vector<HIDMatch> matching, HIDManager::InterfaceHandler matched,
-                    HIDManager::InterfaceHandler removed, Enumerator enumerate);
+                    HIDManager::InterfaceHandler removed, Enumerator enumerate, const Watcher& watch = {});
     ~LinuxHIDMonitor() override;
 
     void rescan();
-    // Keeps the udev watch that drives the rescans alive as long as the monitor.
-    void keep(std::unique_ptr<UdevHidrawWatch> watch) { watch_ = std::move(watch); }
 
 private:
     struct Handlers;
