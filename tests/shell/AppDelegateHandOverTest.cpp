@@ -8,6 +8,7 @@
 #include "platform/audio/FakeSystemVolume.h"
 #include "platform/input/FakeGlobalHotKeys.h"
 #include "shell/AppDelegate.h"
+#include "shell/ShellTestBed.h"
 #include "support/BleDeviceSimulator.h"
 #include "support/DeviceSimulator.h"
 #include "support/TestContext.h"
@@ -19,7 +20,10 @@
 namespace {
 
 struct HandOver {
+    shelltest::CrashHandlersKept crashHandlers;
     platform::TestContext context;
+    // Start-up builds the status item, so a window server is needed.
+    ui::headless::UiDriver ui;
     devicesim::DeviceSimulator usb;
     devicesim::BleDeviceSimulator ble;
     platform::FakeAudioDevices& audio =

@@ -164,7 +164,7 @@ void MockBluez::thaw() {
 bool MockBluez::restart() {
     proxies_.clear();
     connection_.reset();
-    stop(mockPid_);
+    test::stopProgram(mockPid_);
     mockPid_ = -1;
     return startMock();
 }
@@ -172,10 +172,9 @@ bool MockBluez::restart() {
 void MockBluez::dropBus() {
     proxies_.clear();
     connection_.reset();
-    stop(mockPid_);
+    test::stopProgram(mockPid_);
     mockPid_ = -1;
-    stop(busPid_);
-    busPid_ = -1;
+    bus_.stop();
 }
 
 void MockBluez::injectDevice(const std::string& path, const std::string& address, const std::string& name) {

@@ -77,8 +77,13 @@ PrivateBus::PrivateBus() {
     if (address_.empty()) error_ = "the private bus did not start";
 }
 
-PrivateBus::~PrivateBus() {
+void PrivateBus::stop() {
     stopProgram(pid_);
+    pid_ = -1;
+}
+
+PrivateBus::~PrivateBus() {
+    stop();
     if (folder_.empty()) return;
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);

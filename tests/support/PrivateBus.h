@@ -18,6 +18,8 @@ public:
     const std::string& error() const { return error_; }
     // The address clients connect to ("unix:path=...,guid=...").
     const std::string& address() const { return address_; }
+    // The daemon goes away under everyone on it, as a bus that dies would.
+    void stop();
 
 private:
     std::string error_;
