@@ -113,6 +113,20 @@ TEST_F(BeastWebSocketTest, BinaryAndNonJsonTextFromTheServerArriveAsTheyAre) {
     EXPECT_EQ(recorder.seen[2], "text:not json {");
 }
 
+TEST_F(BeastWebSocketTest, HeldRepliesToTheEndFrameGoOutWhenReleased) {
+    server.holdReplies(true);
+    server.onEnd({WebSocketReply::text(R"({"status":200,"data":{"type":"LAST"}})")});
+    Recorder recorder;
+    auto socket = openAndWait(recorder);
+    socket->send(R"({"end":false})");
+    socket->send(R"({"end":true})");
+    ASSERT_TRUE(context.loop.pumpUntil([&] { return server.frameCount() == 2; }, 10));
+    EXPECT_EQ(recorder.seen.size(), 1u);
+    server.release();
+    ASSERT_TRUE(context.loop.pumpUntil([&] { return recorder.seen.size() == 2; }, 10));
+    EXPECT_EQ(recorder.seen[1], R"(text:{"status":200,"data":{"type":"LAST"}})");
+}
+
 TEST_F(BeastWebSocketTest, AnOrderlyCloseCarriesItsCodeAndReasonEitherWay) {
     Recorder ours;
     auto socket = openAndWait(ours);
