@@ -50,7 +50,7 @@ Certificate makeCertificate(EVP_PKEY* key, const std::string& name, X509* issuer
     X509* signer = issuer ? issuer : x;
     if (issuer) {
         extend(x, signer, NID_basic_constraints, "critical,CA:FALSE");
-        extend(x, signer, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+        extend(x, signer, NID_subject_alt_name, "DNS:localhost");
         extend(x, signer, NID_ext_key_usage, "serverAuth");
     } else {
         extend(x, signer, NID_basic_constraints, "critical,CA:TRUE");

@@ -20,7 +20,8 @@ public:
     TestCertificateAuthority& operator=(const TestCertificateAuthority&) = delete;
 
     const std::string& certificatePem() const { return certificatePem_; }
-    // A server certificate for "localhost" and 127.0.0.1, valid from an hour ago for a day.
+    // A server certificate for the name "localhost" alone (not its address), valid from an hour ago for a
+    // day.
     Issued issueServerCertificate() const;
     // Writes the CA certificate to `path`, for a client's trusted-CA setting.
     void writeCertificate(const std::string& path) const;

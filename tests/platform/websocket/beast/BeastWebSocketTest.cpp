@@ -300,3 +300,11 @@ TEST_F(BeastSecureWebSocketTest, RefusesAServerSignedByAnUnknownAuthority) {
     EXPECT_NE(recorder.seen.back().find("TLS handshake failed"), std::string::npos) << recorder.seen.back();
     EXPECT_EQ(secure.frameCount(), 0u);
 }
+
+TEST_F(BeastSecureWebSocketTest, RefusesACertificateThatDoesNotNameTheHost) {
+    connector = std::make_unique<BeastWebSocketConnector>(context.loop, caFile(secure.authority()));
+    Recorder recorder;
+    auto socket = open("wss://127.0.0.1:" + std::to_string(secure.port()) + "/ws", recorder);
+    ASSERT_TRUE(context.loop.pumpUntil([&] { return recorder.ended(); }, 10));
+    EXPECT_NE(recorder.seen.back().find("TLS handshake failed"), std::string::npos) << recorder.seen.back();
+}
