@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 
+#include "platform/audio/pulse/PulseAudioCapture.h"
 #include "platform/audio/pulse/PulseAudioDevices.h"
 #include "platform/audio/pulse/PulseAudioPlayer.h"
 #include "platform/ble/linux/BluezAdapter.h"
@@ -21,6 +22,7 @@
 #include "platform/input/x11/X11PointerLocation.h"
 #include "platform/system/linux/PosixSpawner.h"
 #include "platform/ui/qt/QtBackend.h"
+#include "platform/websocket/beast/BeastWebSocketConnector.h"
 #include "platform/workspace/linux/XdgWorkspace.h"
 #include "platform/x11/X11Connection.h"
 
@@ -49,6 +51,9 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<u
     setService<platform::AudioPlayer>(std::make_unique<platform::PulseAudioPlayer>(loop));
     setService<platform::AudioDevices>(std::make_unique<platform::PulseAudioDevices>());
     setService<platform::HttpTransport>(std::make_unique<platform::CurlHttpTransport>(loop));
+    setService<platform::AudioCapture>(std::make_unique<platform::PulseAudioCapture>());
+    setService<platform::WebSocketConnector>(std::make_unique<platform::BeastWebSocketConnector>(loop));
+    // No dictation engine: the vendor's is not available on Linux, so dictation always uses the cloud.
     ui::qt::QtBackend::install(*this);
     installDesktopInput();
     install();

@@ -6,6 +6,7 @@
 #include "core/SVLanguageManager.h"
 #include "core/SVMouseInfoItem.h"
 #include "device/usb/HIDDevice.h"
+#include "platform/dictation/DictationEngine.h"
 #include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
@@ -297,7 +298,8 @@ std::string SVUserInfoData::productCode() {
 }
 
 bool SVUserInfoData::isIFlyAsr() const {
-    if (longVoiceModeSwitch_) return false;
+    if (longVoiceModeSwitch_ || !platform::Context::current().hasService<platform::DictationEngine>())
+        return false;
     const std::string code = SVLanguageManager::sharedInstance().readAudioLanguageCode();
     return code.starts_with("ZH") || code == "EN_US";
 }

@@ -94,7 +94,8 @@ public:
     std::string productCode();
     void setProductCode(OptionalText value) { productCode_ = std::move(value); }
     bool isConnect() const { return mouseIsConnect_ || bleConnect_; }
-    // Dictation goes to the speech vendor's SDK: long-voice mode off and Chinese or US English selected.
+    // Dictation goes to the speech vendor's engine: one is installed, long-voice mode is off and Chinese or
+    // US English is selected.
     bool isIFlyAsr() const;
     // The models for which the model-info request, key functions and AI page are left out.
     bool isDisableDevice();

@@ -3,6 +3,7 @@
 #include "core/SVLanguageManager.h"
 #include "core/SVMouseInfoItem.h"
 #include "device/usb/HIDDevice.h"
+#include "platform/dictation/FakeDictationEngine.h"
 #include "support/TestContext.h"
 
 #include <filesystem>
@@ -174,18 +175,22 @@ TEST(SVUserInfoData, DisabledModels) {
     }
 }
 
-TEST(SVUserInfoData, VendorDictationNeedsLongVoiceModeOff) {
+TEST(SVUserInfoData, VendorDictationNeedsAnEngineAndLongVoiceModeOff) {
     struct Case {
         const char* code;
         bool longVoice;
+        bool engine;
         bool vendor;
     };
-    const Case cases[] = {{"ZH_CN", true, false}, {"EN_US", true, false}, {"ZH_CN", false, true},
-                          {"ZH_TW", false, true}, {"EN_US", false, true}, {"KO_KR", false, false},
-                          {"EN_GB", false, false}};
+    const Case cases[] = {{"ZH_CN", true, true, false},  {"EN_US", true, true, false},
+                          {"ZH_CN", false, true, true},  {"ZH_TW", false, true, true},
+                          {"EN_US", false, true, true},  {"KO_KR", false, true, false},
+                          {"EN_GB", false, true, false}, {"ZH_CN", false, false, false}};
     for (const auto& c : cases) {
         platform::TestContext context;
-        SCOPED_TRACE(c.code);
+        SCOPED_TRACE(std::string(c.code) + (c.engine ? " with an engine" : " without an engine"));
+        if (c.engine)
+            context.setService<platform::DictationEngine>(std::make_unique<platform::FakeDictationEngine>());
         context.setShared<SVLanguageManager>(std::make_unique<LanguageDouble>()).code = c.code;
         store().setLongVoiceModeSwitch(c.longVoice);
         EXPECT_EQ(store().isIFlyAsr(), c.vendor);

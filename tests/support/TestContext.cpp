@@ -1,7 +1,9 @@
 #include "support/TestContext.h"
 
+#include "platform/audio/FakeAudioCapture.h"
 #include "platform/foundation/FixedReachability.h"
 #include "platform/foundation/FixedSystemInfo.h"
+#include "platform/websocket/FakeWebSocketConnector.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +38,8 @@ TestContext::TestContext(nlohmann::json initialDefaults)
     setService<Config>(std::make_unique<Config>(Config::load(paths().resource("config/deployment.json"))));
     setService<SystemInfo>(std::make_unique<FixedSystemInfo>());
     setService<Reachability>(std::make_unique<FixedReachability>());
+    setService<WebSocketConnector>(std::make_unique<FakeWebSocketConnector>());
+    setService<AudioCapture>(std::make_unique<FakeAudioCapture>());
     install();
 }
 

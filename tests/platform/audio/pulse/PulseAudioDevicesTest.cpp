@@ -1,8 +1,8 @@
 #include "platform/audio/pulse/PulseAudioDevices.h"
 
-#include "PrivatePulseServer.h"
 #include "device/audio/AudioDeviceSwitch.h"
 #include "support/LogCapture.h"
+#include "support/PrivatePulseServer.h"
 #include "support/TestContext.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "platform/audio/pulse/PulseAudioPlayer.h"
 
-#include "PrivatePulseServer.h"
 #include "platform/foundation/AtomicFile.h"
 #include "support/LogCapture.h"
+#include "support/PrivatePulseServer.h"
 #include "support/TestContext.h"
 #include "support/WavBytes.h"
 

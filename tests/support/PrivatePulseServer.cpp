@@ -1,4 +1,4 @@
-#include "PrivatePulseServer.h"
+#include "support/PrivatePulseServer.h"
 
 #include "support/findProgram.h"
 
