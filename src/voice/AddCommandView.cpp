@@ -294,7 +294,9 @@ void AddCommandView::selectMenuWithIndex(std::int64_t) {
     moreBtn_->setHidden(kind != Kind::File && kind != Kind::Folder);
     pathTextField_->setHidden(kind == Kind::Shortcuts);
     shortcutsView_->setHidden(kind != Kind::Shortcuts);
-    if (model_) shortcutsView_->setShortcutValue(shortcutOf(model_->customName()));
+    // A bound recorder shows the key's own chord; loading the model's would overwrite it.
+    if (model_ && shortcutsView_->associatedUserDefaultsKey().empty())
+        shortcutsView_->setShortcutValue(shortcutOf(model_->customName()));
 }
 
 void AddCommandView::moreBtnClicked() {

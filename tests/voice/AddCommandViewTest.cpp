@@ -183,6 +183,8 @@ TEST_F(AddCommandViewTest, KeyBindingModeWritesTheActionsArgumentAndSendsNothing
     auto dialog = open(shortcut, action);
     EXPECT_EQ(dialog->contentView()->frame().height(), AddCommandView::kKeyBindingPanelHeight);
     EXPECT_FALSE(dialog->typeBtn()->isEnabled());
+    ui.click(*dialog->typeBtn());
+    EXPECT_EQ(ui.openMenu(), nullptr);
     EXPECT_FALSE(ui.isShown(*dialog->wordView()));
     EXPECT_FALSE(ui.isShown(*dialog->wordCaption()));
     EXPECT_EQ(dialog->createBtn()->title(), "保存");
@@ -200,6 +202,13 @@ TEST_F(AddCommandViewTest, KeyBindingModeWritesTheActionsArgumentAndSendsNothing
     EXPECT_EQ(finished, std::vector<bool>{true});
     EXPECT_FALSE(dialog->superview());
     EXPECT_EQ(server.requestCount(), 0u);
+
+    // Opened again for the same action, it shows the key's chord and leaves it stored.
+    auto again = open(shortcut, action);
+    again->setModel(shortcut);
+    EXPECT_EQ(again->shortcutsView()->shortcutValue(), (Shortcut{key::S, flag::Option}));
+    EXPECT_EQ(storedReceiverShortcut("12", key::F1),
+              (std::pair<std::uint16_t, std::uint64_t>{key::S, flag::Option}));
 }
 
 TEST_F(AddCommandViewTest, APickedFileIsStoredUnderItsURLAndAHandTypedPathGetsNothing) {
