@@ -31,7 +31,8 @@ void SVStoredLocation::store(const std::string& text) {
     if (!path) {
         platform::Log::write("stored location: none for '" + text +
                              "', not a file URL of something that exists");
-        defaults.removeObjectForKey(text);
+        // Only a file URL's own entry goes: a typed text may be the name of an unrelated setting.
+        if (text.starts_with(kScheme)) defaults.removeObjectForKey(text);
         return;
     }
     defaults.setObject(text, *path);

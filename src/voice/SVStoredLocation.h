@@ -11,6 +11,6 @@ public:
     static std::string fileURLText(const std::string& path);
     // The absolute path the text names, when it is a "file" URL of an existing file or folder.
     static std::optional<std::string> pathOfFileURLText(const std::string& text);
-    // Stores the location under the text, or leaves the text without one.
+    // Stores the location under the text; a file URL that names nothing loses the location it had.
     static void store(const std::string& text);
 };

@@ -241,7 +241,19 @@ TEST_F(AddCommandViewTest, APickedFileIsStoredUnderItsURLAndAHandTypedPathGetsNo
     ui.click(*typed->createBtn());
     EXPECT_EQ(typedAction->attr0(), picked);
     EXPECT_FALSE(context.defaults.objectForKey(picked));
-    EXPECT_EQ(finished, (std::vector<bool>{true, true}));
+
+    // A typed text that names a setting leaves the setting alone; a file URL of nothing loses its entry.
+    context.defaults.setObject("lowPowerNumKey", 20);
+    context.defaults.setObject("file:///gone.txt", "/gone.txt");
+    for (const char* text : {"lowPowerNumKey", "file:///gone.txt"}) {
+        auto [action, file] = fileAction();
+        auto dialog = open(file, action);
+        dialog->pathTextField()->setStringValue(text);
+        ui.click(*dialog->createBtn());
+    }
+    EXPECT_EQ(context.defaults.objectForKey("lowPowerNumKey"), nlohmann::json(20));
+    EXPECT_FALSE(context.defaults.objectForKey("file:///gone.txt"));
+    EXPECT_EQ(finished, (std::vector<bool>{true, true, true, true}));
 }
 
 TEST_F(AddCommandViewTest, ALanguageChangeRetitlesInPlaceAndEmptiesTheWordAndCancelNeverFinishes) {
