@@ -18,6 +18,7 @@
 #include "platform/input/FixedPointerLocation.h"
 #include "platform/input/x11/X11EventMonitorPort.h"
 #include "platform/input/x11/X11GlobalHotKeys.h"
+#include "platform/input/x11/X11KeyChordNames.h"
 #include "platform/input/x11/X11KeyPoster.h"
 #include "platform/input/x11/X11PointerLocation.h"
 #include "platform/system/linux/PosixSpawner.h"
@@ -62,6 +63,8 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<u
 // Typing, hot keys and global monitors go through the X server (the clipboard goes through Qt). Without
 // one (a Wayland session without XWayland, a bare console) the app still runs, with those features inert.
 void AppContext::installDesktopInput() {
+    // Shortcut views name chords from the chord table alone, with or without a display.
+    setService<platform::KeyChordNames>(std::make_unique<platform::X11KeyChordNames>());
     auto connection = platform::X11Connection::open(loop);
     if (!connection) {
         platform::Log::write("no X display: typing into other applications, hot keys, global monitors and "

@@ -6,8 +6,10 @@
 #include "core/SVProperty.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class SVVoiceCommandItem {
     using OptionalText = std::optional<std::string>;
@@ -21,6 +23,9 @@ public:
     SV_PROPERTY(OptionalText, cmdExecute, setCmdExecute, std::nullopt)
 
 public:
+    // The six kinds in the order of their index.
+    enum TypeIndex : std::int64_t { File = 0, Folder = 1, Website = 2, Shortcuts = 3, Text = 4, Phrase = 5 };
+
     // The position of `cmdType` among the six kinds; 0 for any other type. Setting an index outside them
     // empties the type.
     std::int64_t typeIndex() const;
@@ -29,3 +34,6 @@ public:
     bool operator==(const SVVoiceCommandItem&) const = default;
     static const QZFieldList<SVVoiceCommandItem>& fieldList();
 };
+
+// The in-memory lists hold shared records, so a panel deletes the very record it shows.
+using SVVoiceCommandList = std::vector<std::shared_ptr<SVVoiceCommandItem>>;

@@ -1,10 +1,21 @@
 #include "platform/input/Shortcut.h"
 
 #include "platform/foundation/UserDefaults.h"
+#include "platform/input/MacKeySpace.h"
 
 #include <limits>
+#include <utility>
 
 namespace platform {
+
+std::string Shortcut::modifierFlagsString() const {
+    static constexpr std::pair<std::uint64_t, const char*> kGlyphs[] = {
+        {macflag::Control, "⌃"}, {macflag::Option, "⌥"}, {macflag::Shift, "⇧"}, {macflag::Command, "⌘"}};
+    std::string glyphs;
+    for (const auto& [flag, glyph] : kGlyphs)
+        if (modifierFlags & flag) glyphs += glyph;
+    return glyphs;
+}
 
 std::optional<Shortcut> Shortcut::fromJson(const nlohmann::json& value) {
     if (!value.is_object()) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 
 namespace platform {
 
@@ -14,6 +15,10 @@ struct Shortcut {
     std::uint64_t modifierFlags = 0;
 
     bool operator==(const Shortcut&) const = default;
+
+    // The modifiers as glyphs in the order recorders write them: "⌃" Control, "⌥" Option, "⇧" Shift,
+    // "⌘" Command.
+    std::string modifierFlagsString() const;
 
     nlohmann::json toJson() const { return {{"keyCode", keyCode}, {"modifierFlags", modifierFlags}}; }
     // None unless the value is an object with a key code that fits a key; missing flags read as none.
