@@ -41,14 +41,25 @@ std::shared_ptr<ui::StatusItem> trayIcon() {
     return item;
 }
 
+// Chromium's sandbox cannot start for root; the web engine, started later with the first web view, then
+// runs without it. Every other user keeps it. Set before any thread runs, since other threads read the
+// environment.
+bool unsandboxWebEngineUnderRoot() {
+    if (geteuid() != 0) return false;
+    ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    return true;
+}
+
 } // namespace
 
 int main() {
     const int quitSignals = blockQuitSignals();
+    const bool unsandboxed = unsandboxWebEngineUnderRoot();
     AppContext context;
     // From here on the platform's own reports land in the app log, and a crash leaves a report.
     platform::Log::setSink([](const std::string& line) { SVToolManager::writeLog(line); });
     SVUncaughtExceptionHandler::setDefaultHandler();
+    if (unsandboxed) platform::Log::write("running as root: web pages run without the engine's sandbox");
     QZManagerForLog::load();
     context.loop.watch(quitSignals, [&] {
         signalfd_siginfo info{};

@@ -26,7 +26,7 @@ public:
 QtWebEngineFactory::QtWebEngineFactory(std::string modulePath, std::string storagePath)
     : modulePath_(std::move(modulePath)), storagePath_(std::move(storagePath)) {}
 
-// The module stays loaded: the engine's threads and statics outlive its objects.
+// The module and its object stay: the engine's threads, statics and profiles outlive the factory.
 QtWebEngineFactory::~QtWebEngineFactory() = default;
 
 std::string QtWebEngineFactory::defaultModulePath() {
@@ -48,7 +48,7 @@ void QtWebEngineFactory::loadModule() {
         platform::Log::write("web views show nothing: the web engine module has no entry");
         return;
     }
-    module_.reset(entry({storagePath_, [](const std::string& line) { platform::Log::write(line); }}));
+    module_ = entry({storagePath_, [](const std::string& line) { platform::Log::write(line); }});
     platform::Log::write("web engine module loaded");
 }
 

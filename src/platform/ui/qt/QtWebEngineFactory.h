@@ -29,7 +29,7 @@ private:
     std::string modulePath_;
     std::string storagePath_;
     bool tried_ = false;
-    std::unique_ptr<QtWebEngineModule> module_;
+    QtWebEngineModule* module_ = nullptr;
 };
 
 } // namespace ui::qt

@@ -1,6 +1,7 @@
 // The seam between the program and its Qt WebEngine module, which the program loads (dlopen) the first
 // time it makes a web view, so a run that shows no page never starts the engine. The module exports one C
-// entry that makes the module object; the object makes one engine per view. Inline only on both sides.
+// entry that gives the module object, one for the process and never deleted; the object makes one engine
+// per view. Inline only on both sides.
 #pragma once
 
 #include "platform/ui/WebEngine.h"
@@ -19,6 +20,7 @@ public:
         std::function<void(const std::string& line)> log;
     };
     virtual ~QtWebEngineModule() = default;
+
     virtual std::unique_ptr<WebEngine> makeEngine(WebEngineClient& client,
                                                   const WebViewConfiguration& configuration) = 0;
 };

@@ -32,7 +32,6 @@ protected:
         static int argc = 1;
         static char name[] = "sorvane-test";
         static char* argv[] = {name, nullptr};
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         application_ = std::make_unique<QApplication>(argc, argv);
         QApplication::setQuitOnLastWindowClosed(false);
     }

@@ -1,10 +1,13 @@
-// The module's entry: one profile for the views it makes (persistent under the host's storage path, or
-// off the record for a view that asks for no persistent store) and the route of the profile's downloads
-// to the engine of the page they belong to.
+// The module's entry: one module object for the process, with one profile for the views it makes
+// (persistent under the first host's storage path, or off the record for a view that asks for no
+// persistent store) and the route of the profile's downloads to the engine of the page they belong to.
+// The profiles live as long as the application: the engine does not take a profile made again after one
+// has gone.
 #include "platform/ui/qt/QtWebEngineModule.h"
 #include "platform/ui/qt/webengine/QtWebEngine.h"
 #include "platform/ui/qt/webengine/QtWebEnginePage.h"
 
+#include <QCoreApplication>
 #include <QWebEngineProfile>
 #include <set>
 
@@ -14,10 +17,6 @@ namespace {
 class Module : public QtWebEngineModule {
 public:
     explicit Module(Host host) : host_(std::move(host)) {}
-    ~Module() override {
-        delete persistent_;
-        delete offTheRecord_;
-    }
 
     std::unique_ptr<WebEngine> makeEngine(WebEngineClient& client,
                                           const WebViewConfiguration& configuration) override {
@@ -33,7 +32,7 @@ public:
 private:
     QWebEngineProfile* persistentProfile() {
         if (!persistent_) {
-            persistent_ = new QWebEngineProfile(QStringLiteral("sorvane"));
+            persistent_ = new QWebEngineProfile(QStringLiteral("sorvane"), QCoreApplication::instance());
             persistent_->setPersistentStoragePath(QString::fromStdString(host_.storagePath));
             persistent_->setCachePath(QString::fromStdString(host_.storagePath + "/Cache"));
             watch(persistent_);
@@ -42,7 +41,7 @@ private:
     }
     QWebEngineProfile* offTheRecordProfile() {
         if (!offTheRecord_) {
-            offTheRecord_ = new QWebEngineProfile();
+            offTheRecord_ = new QWebEngineProfile(QCoreApplication::instance());
             watch(offTheRecord_);
         }
         return offTheRecord_;
@@ -68,5 +67,6 @@ private:
 
 extern "C" __attribute__((visibility("default"))) ui::qt::QtWebEngineModule*
 sorvane_qt_web_engine_module(const ui::qt::QtWebEngineModule::Host& host) {
-    return new ui::qt::Module(host);
+    static auto* module = new ui::qt::Module(host);
+    return module;
 }

@@ -3,8 +3,11 @@
 #include "platform/ui/DialogServer.h"
 #include "platform/ui/OpenPanel.h"
 #include "support/LogCapture.h"
+#include "translate/SVWKWebView.h"
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
 #include <filesystem>
@@ -106,20 +109,21 @@ protected:
     void SetUp() override {
         WebEngineTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        server.on("GET", "/page", {200, "text/html; charset=utf-8", kPage});
-        server.on("GET", "/files/report.zip", {200, "application/zip", "PK\x03\x04 zipped"});
+        server().on("GET", "/page", {200, "text/html; charset=utf-8", kPage});
+        server().on("GET", "/files/report.zip", {200, "application/zip", "PK\x03\x04 zipped"});
         dialogs = &context.setService<DialogServer>(std::make_unique<ChoosingDialogs>());
         controller.folder = context.paths().temporary();
         WebViewConfiguration configuration;
         configuration.userAgent = kAgent;
         configuration.scriptMessageNames = {"fileSelected"};
         configuration.javaScriptCanOpenWindowsAutomatically = true;
-        view = std::make_shared<WebView>(Rect{}, configuration);
+        // The file-drop view, so one suite (one application, which the engine wants once) holds every test.
+        view = std::make_shared<SVWKWebView>(Rect{}, configuration);
         view->setNavigationDelegate(&controller);
         view->setUIDelegate(&controller);
         view->setScriptMessageHandler(&controller);
         show(view);
-        view->load(server.baseUrl() + "/page");
+        view->load(server().baseUrl() + "/page");
         ASSERT_TRUE(pumpUntil([&] { return controller.finished > 0; }, 20)) << "the page did not load";
     }
     void TearDown() override {
@@ -128,7 +132,7 @@ protected:
 
     ChoosingDialogs* dialogs = nullptr;
     PageController controller;
-    std::shared_ptr<WebView> view;
+    std::shared_ptr<SVWKWebView> view;
 };
 
 // Escapes a text for a single-quoted script string, as the AI window does with a question.
@@ -155,8 +159,11 @@ TEST_F(QtWebEngineTest, APageFunctionPostsItsTextBackUnchangedUnderTheConfigured
     EXPECT_EQ(controller.messages[0].body["data"], question);
     EXPECT_EQ(controller.messages[0].body["kind"], 2);
     // The server saw the configured agent.
-    ASSERT_GE(server.requests().size(), 1u);
-    EXPECT_EQ(server.requests()[0].header("User-Agent"), kAgent);
+    const auto requests = server().requests();
+    const auto page =
+        std::find_if(requests.rbegin(), requests.rend(), [](auto& r) { return r.path == "/page"; });
+    ASSERT_NE(page, requests.rend());
+    EXPECT_EQ(page->header("User-Agent"), kAgent);
 
     // A look at the page with the question on it.
     QtWindow* native = windows->nativeWindow(*window);
@@ -180,13 +187,13 @@ TEST_F(QtWebEngineTest, UnconfiguredNamesHaveNoHandlerAndTheBridgeDropsThem) {
 
 TEST_F(QtWebEngineTest, WindowOpenReachesTheDelegateAndOpensNothing) {
     const auto topLevels = QApplication::topLevelWidgets().size();
-    const std::string target = server.baseUrl() + "/new?x=1";
+    const std::string target = server().baseUrl() + "/new?x=1";
     evaluate(*view, "window.open('" + target + "'); 1");
     ASSERT_TRUE(pumpUntil([&] { return !controller.newWindows.empty(); }, 10));
     EXPECT_EQ(controller.newWindows, std::vector<std::string>{target});
     pumpUntil([] { return false; }, 0.3);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), topLevels);
-    for (const auto& request : server.requests())
+    for (const auto& request : server().requests())
         EXPECT_NE(request.path, "/new");
 }
 
@@ -199,7 +206,7 @@ TEST_F(QtWebEngineTest, AClickedLinkToAZipFileBecomesADownloadWithItsTypeAndName
     bool ok = false;
     EXPECT_EQ(platform::readWholeFile(controller.saved[0], ok), "PK\x03\x04 zipped");
     // The page stays where it was.
-    EXPECT_EQ(view->url(), server.baseUrl() + "/page");
+    EXPECT_EQ(view->url(), server().baseUrl() + "/page");
 }
 
 TEST_F(QtWebEngineTest, AFileInputGetsTheFilesTheOpenPanelChose) {
@@ -218,6 +225,41 @@ TEST_F(QtWebEngineTest, AFileInputGetsTheFilesTheOpenPanelChose) {
     ASSERT_TRUE(pumpUntil([&] { return !controller.messages.empty(); }, 10));
     EXPECT_TRUE(dialogs->multiple);
     EXPECT_EQ(controller.messages[0].body["data"], (nlohmann::json{"one.txt", "two.txt"}));
+}
+
+class Reader : public VTReadFileViewDelegate {
+public:
+    DragOperation quaryDragOperation(const std::vector<std::string>&) override {
+        return DragOperations::Copy;
+    }
+    void receivedFileUrlList(const std::vector<std::string>& files) override { received = files; }
+    std::vector<std::string> received;
+};
+
+TEST_F(QtWebEngineTest, AFileDroppedOnTheFileDropViewReachesItsReaderAndTheEngineNeverSeesIt) {
+    auto reader = std::make_shared<Reader>();
+    view->setReadDelegate(reader);
+    QWidget* input = widget(*view)->focusProxy();
+    ASSERT_TRUE(input);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/drop me.txt"))});
+    const QPoint at(50, 50);
+    const Qt::DropActions allowed = Qt::CopyAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, allowed, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(input, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDragMoveEvent move(at, allowed, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(input, &move);
+    QDropEvent drop(QPointF(at), allowed, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(input, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(reader->received, std::vector<std::string>{"file:///tmp/drop%20me.txt"});
+
+    // The engine never saw the drop: the page stays where it was.
+    pumpUntil([] { return false; }, 0.5);
+    EXPECT_EQ(controller.finished, 1);
+    EXPECT_EQ(view->url(), server().baseUrl() + "/page");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The fixture of the Qt WebEngine tests: the Qt backend under the private Xvfb (QtTest) with the engine
 // module loaded from the build, Chromium's sandbox off (CI runs as root) and no GPU, a local HTTP server
-// for the pages, and a window whose content is one web view.
+// for the pages, and a window whose content is one web view. The engine starts once per process and its
+// profile lives as long as the suite's application (kept-alive connections with it), so every web test
+// sits in one suite, and the server is one for the suite: it stops once, when the suite ends.
 #pragma once
 
 #include "platform/ui/WebView.h"
@@ -16,15 +18,20 @@ namespace ui::qt::testing {
 
 class WebEngineTest : public QtTest {
 protected:
+    static void TearDownTestSuite() {
+        server_.reset();
+        QtTest::TearDownTestSuite();
+    }
+
     void SetUp() override {
         QtTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        factory = std::make_unique<QtWebEngineFactory>(SORVANE_WEBENGINE_MODULE,
-                                                       context.paths().caches() + "/WebEngine");
-        context.setService<WebEngineFactory>(std::make_unique<Forwarding>(*factory));
+        if (!server_) server_ = std::make_unique<test::LocalHttpServer>();
+        context.setService<WebEngineFactory>(std::make_unique<QtWebEngineFactory>(
+            SORVANE_WEBENGINE_MODULE, SORVANE_TEST_OUTPUT_DIR "/WebEngine"));
     }
 
-    // Shows `view` filling a titled window and waits until its page has finished loading.
+    // Shows `view` filling a titled window and waits until its widget shows.
     void show(const std::shared_ptr<WebView>& view, Rect frame = {100, 100, 480, 320}) {
         window = std::make_shared<Window>(frame, Window::Titled);
         view->setFrame({0, 0, frame.width(), frame.height()});
@@ -51,23 +58,11 @@ protected:
         return value;
     }
 
-    // The engine's profile goes before the server, so no kept-alive connection holds the server's end.
-    test::LocalHttpServer server;
-    std::unique_ptr<QtWebEngineFactory> factory;
+    test::LocalHttpServer& server() { return *server_; }
     std::shared_ptr<Window> window;
 
 private:
-    class Forwarding : public WebEngineFactory {
-    public:
-        explicit Forwarding(WebEngineFactory& factory) : factory_(factory) {}
-        std::unique_ptr<WebEngine> makeEngine(WebEngineClient& client,
-                                              const WebViewConfiguration& configuration) override {
-            return factory_.makeEngine(client, configuration);
-        }
-
-    private:
-        WebEngineFactory& factory_;
-    };
+    static inline std::unique_ptr<test::LocalHttpServer> server_;
 };
 
 } // namespace ui::qt::testing
