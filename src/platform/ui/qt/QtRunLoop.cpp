@@ -37,8 +37,6 @@ QtRunLoop::QtRunLoop() : mainThread_(std::this_thread::get_id()) {
         static int argc = 1;
         static char name[] = "sorvane";
         static char* argv[] = {name, nullptr};
-        // The web engine, loaded later, shares its GL contexts with the application's.
-        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
         ownedApplication_ = std::make_unique<QApplication>(argc, argv);
         // The app lives in the tray: closing its last window does not end it.
         QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,8 @@
 // Makes the engines of web views on Qt WebEngine. The engine lives in a module of its own, loaded the
 // first time a view is made, so starting the app costs nothing of it. A module that does not load leaves
-// views that show nothing, with a log line.
+// views that show nothing, with a log line. The application is made without Qt's shared GL contexts on
+// purpose: asking for them makes Qt load the GL driver at every start (under Mesa some 58 MB and 30
+// threads more), and the engine, loaded later, renders without them.
 #pragma once
 
 #include "platform/ui/WebEngine.h"

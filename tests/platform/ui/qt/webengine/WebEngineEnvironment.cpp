@@ -2,7 +2,6 @@
 // cannot start, and Xvfb has no GPU: no GL at all (Mesa's drivers, loaded and unloaded again, leave
 // leaks LeakSanitizer cannot name) and the software scene graph. The engine keeps allocations for the
 // process's life, which LeakSanitizer would report at exit.
-#include <QCoreApplication>
 #include <cstdlib>
 
 namespace {
@@ -12,8 +11,6 @@ const bool kEnvironment = [] {
     ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-dev-shm-usage", 1);
     ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
     ::setenv("QT_QUICK_BACKEND", "software", 1);
-    // As the app does before its application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return true;
 }();
 
