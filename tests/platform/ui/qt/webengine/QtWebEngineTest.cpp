@@ -214,15 +214,23 @@ TEST_F(QtWebEngineTest, AFileInputGetsTheFilesTheOpenPanelChose) {
     for (const char* name : {"one.txt", "two.txt"})
         ASSERT_EQ(platform::writeFileAtomically(folder + "/" + name, "x"), "");
     dialogs->files = {folder + "/one.txt", folder + "/two.txt"};
-    // A file input opens only for a real click, which goes to the engine's input widget.
+    // A file input opens only for a real click, which goes to the engine's input widget. The first
+    // clicks may come before the renderer has laid the page out, so the click is repeated until it lands.
     QWidget* input = widget(*view)->focusProxy();
     ASSERT_TRUE(input);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent click(type, QPointF(40, 20), input->mapToGlobal(QPointF(40, 20)), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(input, &click);
+    auto click = [input] {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(40, 20), input->mapToGlobal(QPointF(40, 20)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                              Qt::NoModifier);
+            QCoreApplication::sendEvent(input, &event);
+        }
+    };
+    for (int attempt = 0; attempt < 10 && controller.messages.empty(); ++attempt) {
+        click();
+        pumpUntil([&] { return !controller.messages.empty(); }, 1);
     }
-    ASSERT_TRUE(pumpUntil([&] { return !controller.messages.empty(); }, 10));
+    ASSERT_FALSE(controller.messages.empty());
     EXPECT_TRUE(dialogs->multiple);
     EXPECT_EQ(controller.messages[0].body["data"], (nlohmann::json{"one.txt", "two.txt"}));
 }

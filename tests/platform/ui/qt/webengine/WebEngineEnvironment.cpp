@@ -11,6 +11,9 @@ const bool kEnvironment = [] {
     ::setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-dev-shm-usage", 1);
     ::setenv("QT_XCB_GL_INTEGRATION", "none", 1);
     ::setenv("QT_QUICK_BACKEND", "software", 1);
+    // Without a session bus libdbus would try to launch one on the display (Qt's accessibility bridge asks
+    // for it when the engine's widget shows), and can hang there; the tests need none.
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
     return true;
 }();
 
