@@ -12,11 +12,12 @@ WebView::WebView(Rect frame, WebViewConfiguration configuration)
     engine_ = platform::Context::current().service<WebEngineFactory>().makeEngine(*this, configuration_);
 }
 
-// Downloads still running stop with the view.
+// Downloads still running stop with the view; the engine goes first, while the view can still hear it.
 WebView::~WebView() {
     auto running = std::move(downloads_);
     for (auto& [id, download] : running)
         engine_->cancelDownload(id);
+    engine_.reset();
 }
 
 void WebView::load(const std::string& url) {

@@ -54,7 +54,8 @@ QtWebEngine::QtWebEngine(QWebEngineProfile* profile, WebEngineClient& client,
 }
 
 QtWebEngine::~QtWebEngine() {
-    for (auto& [id, request] : downloads_)
+    auto running = std::move(downloads_);
+    for (auto& [id, request] : running)
         if (request) request->cancel();
     delete view_.data();
 }
