@@ -38,6 +38,15 @@ void reopen(const std::string& activation) {
     ui::Application::shared().reopen();
 }
 
+// Chromium's sandbox cannot start for root; the web engine, started later with the first web view, then
+// runs without it. Every other user keeps it. Set before any thread runs, since other threads read the
+// environment.
+bool unsandboxWebEngineUnderRoot() {
+    if (geteuid() != 0) return false;
+    ::setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+    return true;
+}
+
 } // namespace
 
 int main() {
@@ -53,6 +62,7 @@ int main() {
         std::fprintf(stderr, "%s\n", line.c_str());
         early.push_back(line);
     });
+    const bool unsandboxed = unsandboxWebEngineUnderRoot();
     AppContext context;
     // From here on the platform's own reports land in the app log, and a crash leaves a report: the
     // handlers go in before anything of the app runs, not only at their step of start-up.
@@ -61,6 +71,7 @@ int main() {
         SVToolManager::writeLog(line);
     SVUncaughtExceptionHandler::setDefaultHandler();
     const auto instance = platform::SingleInstance::listen(socketPath, context.loop, reopen);
+    if (unsandboxed) platform::Log::write("running as root: web pages run without the engine's sandbox");
     QZManagerForLog::load();
     context.loop.watch(quitSignals, [&] {
         signalfd_siginfo info{};

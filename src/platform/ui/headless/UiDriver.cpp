@@ -2,9 +2,11 @@
 
 #include "platform/foundation/Context.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/DragSession.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Renderer.h"
 #include "platform/ui/StatusItem.h"
+#include "platform/ui/WebView.h"
 
 #include <array>
 #include <cctype>
@@ -52,7 +54,27 @@ UiDriver::UiDriver()
       menus_(platform::Context::current().setService<MenuServer>(std::make_unique<HeadlessMenuServer>())),
       statusBar_(platform::Context::current().setService<StatusBar>(std::make_unique<HeadlessStatusBar>())),
       dialogs_(
-          platform::Context::current().setService<DialogServer>(std::make_unique<HeadlessDialogServer>())) {}
+          platform::Context::current().setService<DialogServer>(std::make_unique<HeadlessDialogServer>())) {
+    platform::Context::current().setService<WebEngineFactory>(std::make_unique<ScriptedWebEngineFactory>());
+}
+
+ScriptedWebEngine& UiDriver::engine(const WebView& view) {
+    return dynamic_cast<ScriptedWebEngine&>(view.engine());
+}
+
+UiDriver::Drop UiDriver::dropURLs(const std::vector<std::string>& urls, Point screen,
+                                  DragOperation sourceMask, std::vector<std::string> types) {
+    server_.setMouseLocation(screen);
+    auto window = target(screen);
+    if (!window) return {};
+    DraggingInfo info{std::move(types), urls, sourceMask, window->convertPointFromScreen(screen)};
+    DragSession session;
+    Drop drop;
+    drop.offered = session.moved(*window, info);
+    drop.accepted = session.dropped(info);
+    settle();
+    return drop;
+}
 
 std::shared_ptr<Window> UiDriver::target(Point screen) const {
     Window* w = windowAt(screen);

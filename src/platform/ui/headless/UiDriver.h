@@ -6,6 +6,7 @@
 
 #include "platform/runloop/ManualRunLoop.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DraggingInfo.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/headless/HeadlessDialogServer.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/headless/HeadlessTextMeasurer.h"
 #include "platform/ui/headless/HeadlessWindowServer.h"
 #include "platform/ui/headless/RecordingGraphicsContext.h"
+#include "platform/ui/headless/ScriptedWebEngine.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +24,8 @@
 
 namespace ui {
 class StatusItem;
-}
+class WebView;
+} // namespace ui
 
 namespace ui::headless {
 
@@ -36,6 +39,8 @@ public:
     HeadlessMenuServer& menus() { return menus_; }
     HeadlessStatusBar& statusBar() { return statusBar_; }
     HeadlessDialogServer& dialogs() { return dialogs_; }
+    // The scripted engine under a web view made while this driver is installed.
+    static ScriptedWebEngine& engine(const WebView& view);
     Application& app() { return Application::shared(); }
 
     // The mouse, at global screen points. A press goes to our frontmost window under the point; the drag
@@ -50,6 +55,14 @@ public:
     void drag(Point from, Point to, int steps = 4);
     void hover(Point screen);
     void scroll(Point screen, double deltaX, double deltaY);
+    // Drags the addresses (a text/uri-list, or the given types) from another application to a screen
+    // point and drops them there: the operation the destination offered, and whether it took the drop.
+    struct Drop {
+        DragOperation offered = DragOperations::None;
+        bool accepted = false;
+    };
+    Drop dropURLs(const std::vector<std::string>& urls, Point screen, DragOperation sourceMask,
+                  std::vector<std::string> types = {kFileURLDragType});
     // Another application comes to the front, or ours does.
     void resignActive() { app().setActive(false); }
     void activate() { app().activateIgnoringOtherApps(true); }

@@ -5,6 +5,7 @@
 #include "platform/ui/qt/QtPasteboard.h"
 #include "platform/ui/qt/QtStatusBar.h"
 #include "platform/ui/qt/QtTextMeasurer.h"
+#include "platform/ui/qt/QtWebEngineFactory.h"
 #include "platform/ui/qt/QtWindowServer.h"
 
 namespace ui::qt {
@@ -16,6 +17,8 @@ QtWindowServer& QtBackend::install(platform::Context& context) {
     context.setService<StatusBar>(std::make_unique<QtStatusBar>());
     context.setService<DialogServer>(std::make_unique<QtDialogServer>(windows));
     context.setService<platform::Pasteboard>(std::make_unique<QtPasteboard>());
+    context.setService<WebEngineFactory>(std::make_unique<QtWebEngineFactory>(
+        QtWebEngineFactory::defaultModulePath(), context.paths().config() + "/WebEngine"));
     return windows;
 }
 

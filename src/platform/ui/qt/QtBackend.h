@@ -1,5 +1,6 @@
 // Installs the Qt backend of the view toolkit into a context: the window server, the text measurer, the
-// menus, the status area, the dialogs and the clipboard. The context's run loop must be a QtRunLoop, so
+// menus, the status area, the dialogs, the clipboard and the web views' engines (a module beside the
+// program, loaded when the first web view is made). The context's run loop must be a QtRunLoop, so
 // the QApplication exists before any of them and outlives them all.
 #pragma once
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/qt/QtFont.h"
 #include "platform/ui/qt/QtGraphicsContext.h"
+#include "platform/ui/qt/QtWebViewHost.h"
 #include "platform/ui/qt/QtWindowServer.h"
 #include "platform/ui/qt/X11Desktop.h"
 
@@ -60,7 +61,10 @@ QtWindow::QtWindow(const std::shared_ptr<Window>& model, QtWindowServer& server)
     setFocusPolicy(model->canBecomeKeyWindow() ? Qt::StrongFocus : Qt::NoFocus);
 }
 
-QtWindow::~QtWindow() = default;
+// The web views' widgets belong to their views, not to this window.
+QtWindow::~QtWindow() {
+    QtWebViewHost::release(*this);
+}
 
 Qt::WindowFlags QtWindow::flagsFor(const Window& window) {
     Qt::WindowFlags flags = Qt::Window;
@@ -108,6 +112,7 @@ void QtWindow::redraw() {
     if (translucent_ && !server_.compositing()) setMask(QBitmap::fromImage(pixels_.createAlphaMask()));
     update();
     hostEditor();
+    QtWebViewHost::host(*this, *model);
 }
 
 void QtWindow::paintEvent(QPaintEvent*) {
