@@ -120,6 +120,10 @@ public:
     Rect convertRectToScreen(Rect r) const { return {convertPointToScreen(r.origin), r.size}; }
     Rect convertRectFromScreen(Rect r) const { return {convertPointFromScreen(r.origin), r.size}; }
 
+    // Seconds until an animation of a view in this window shows something new (see Animator); none while
+    // nothing animates. A backend repaints the window then, and only while it is visible.
+    std::optional<double> secondsUntilAnimationChange(double displayInterval) const;
+
     // Brings layout up to date and hands the window to the server for drawing when anything changed.
     void displayIfNeeded();
     void display();

@@ -90,6 +90,7 @@ void QtWindow::sync() {
     if (geometry != this->geometry()) setGeometry(geometry);
     if (model->isVisible() && !isVisible()) show();
     if (!model->isVisible() && isVisible()) hide();
+    if (!model->isVisible()) animationFrame_.invalidate();
     applying_ = false;
 }
 
@@ -108,6 +109,18 @@ void QtWindow::redraw() {
     if (translucent_ && !server_.compositing()) setMask(QBitmap::fromImage(pixels_.createAlphaMask()));
     update();
     hostEditor();
+    scheduleAnimationFrame(*model);
+}
+
+void QtWindow::scheduleAnimationFrame(const Window& model) {
+    // At most once per frame of a 60 Hz display; an ordered-out window costs no wake-ups.
+    constexpr double kDisplayInterval = 1.0 / 60;
+    animationFrame_.invalidate();
+    if (!model.isVisible()) return;
+    const std::optional<double> wait = model.secondsUntilAnimationChange(kDisplayInterval);
+    if (!wait) return;
+    animationFrame_.once(platform::Context::current().runLoop(), std::max(*wait, kDisplayInterval / 4),
+                         [this] { redraw(); });
 }
 
 void QtWindow::paintEvent(QPaintEvent*) {
