@@ -165,3 +165,25 @@ TEST(SVPopupWindowTool, WithoutADesktopAShowIsLoggedAndDropped) {
 }
 
 } // namespace
+
+namespace {
+
+struct RecordingMonitor : SVAudioMonitorService {
+    void cancelAsr() override { ++cancels; }
+    int cancels = 0;
+};
+
+TEST(SVPopupWindow, TheCloseButtonAbortsTheInputAndHidesThePopup) {
+    PopupBed bed;
+    auto& monitor = bed.context.setShared<SVAudioMonitorService>(std::make_unique<RecordingMonitor>());
+    bed.tool.showSpeechView("你好", 33);
+    const ui::Rect close = bed.popup().closeBtn().frameInScreen();
+    EXPECT_EQ(close.maxX(), bed.popup().frame().maxX());
+    EXPECT_EQ(close.maxY(), bed.popup().frame().maxY());
+    bed.ui.click(bed.popup().closeBtn());
+    EXPECT_EQ(monitor.cancels, 1);
+    EXPECT_FALSE(bed.tool.isShow());
+    EXPECT_FALSE(bed.popup().isVisible());
+}
+
+} // namespace
