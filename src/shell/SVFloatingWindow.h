@@ -8,8 +8,7 @@
 
 namespace SVFloatingWindow {
 
-// AppKit's "move to active space" collection behaviour and "no animation" animation behaviour.
-inline constexpr std::uint32_t kMoveToActiveSpace = 1 << 1;
+// AppKit's "no animation" animation behaviour.
 inline constexpr int kNoAnimation = 2;
 inline constexpr double kBottomInset = 100;
 
@@ -18,7 +17,7 @@ inline void configure(ui::Window& window) {
     window.setBackgroundColor(ui::Color{0, 0, 0, 0});
     window.setLevel(ui::Window::Level::ScreenSaver);
     window.setAnimationBehavior(kNoAnimation);
-    window.setCollectionBehavior(kMoveToActiveSpace);
+    window.setCollectionBehavior(ui::Window::CollectionBehavior::MoveToActiveSpace);
 }
 
 // The bottom edge of a floating window on `screen`: measured from that screen, so a screen stacked above

@@ -38,6 +38,11 @@ public:
         static constexpr int PopUpMenu = 101;
         static constexpr int ScreenSaver = 1000;
     };
+    // AppKit's collection-behaviour bits the backends act on.
+    struct CollectionBehavior {
+        // Shown on whichever desktop is active: on X11, on every desktop.
+        static constexpr std::uint32_t MoveToActiveSpace = 1 << 1;
+    };
     class Delegate {
     public:
         virtual ~Delegate() = default;

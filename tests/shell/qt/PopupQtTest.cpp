@@ -5,6 +5,7 @@
 #include "platform/ui/qt/QtFixture.h"
 #include "platform/ui/qt/QtWindow.h"
 #include "platform/ui/qt/SyntheticKeys.h"
+#include "platform/ui/qt/X11Desktop.h"
 #include "shell/SVPopupWindow.h"
 #include "shell/SVPopupWindowTool.h"
 #include "voice/SVAudioMonitorService.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
 #include <filesystem>
 
 namespace ui::qt::testing {
@@ -45,6 +47,10 @@ TEST_F(PopupQt, FloatsOverAnotherWindowKeepingItsFocusPaintsItsPanelsAndRestsWhi
     ASSERT_TRUE(pumpUntil([&] { return native->isVisible() && native->windowHandle()->isExposed(); }));
     EXPECT_TRUE(native->windowFlags() & Qt::WindowDoesNotAcceptFocus);
     EXPECT_TRUE(edit.hasFocus());
+    // On every desktop, so the popup shows on whichever the user works on.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_TRUE(x11);
+    EXPECT_EQ(X11Desktop::desktopOf(x11->display(), native->winId()), 0xFFFFFFFFu);
 
     // Typing still lands in the text field.
     ASSERT_TRUE(typeChord(*loop, 0, 0)); // A

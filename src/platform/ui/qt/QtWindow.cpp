@@ -13,9 +13,11 @@
 
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QtGui/qguiapplication_platform.h>
 #include <cmath>
 
 namespace ui::qt {
@@ -88,7 +90,13 @@ void QtWindow::sync() {
         static_cast<int>(std::lround(content.x())), static_cast<int>(std::lround(content.y())),
         static_cast<int>(std::lround(content.width())), static_cast<int>(std::lround(content.height())));
     if (geometry != this->geometry()) setGeometry(geometry);
-    if (model->isVisible() && !isVisible()) show();
+    if (model->isVisible() && !isVisible()) {
+        show();
+        if (model->collectionBehavior() & Window::CollectionBehavior::MoveToActiveSpace) {
+            auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+            X11Desktop::showOnAllDesktops(x11 ? x11->display() : nullptr, winId());
+        }
+    }
     if (!model->isVisible() && isVisible()) hide();
     if (!model->isVisible()) animationFrame_.invalidate();
     applying_ = false;

@@ -41,6 +41,44 @@ std::optional<X11Desktop::Frame> X11Desktop::activeWindowFrame(_XDisplay* displa
     return Frame{x, y, attributes.width, attributes.height};
 }
 
+namespace {
+constexpr unsigned long kAllDesktops = 0xFFFFFFFF;
+}
+
+void X11Desktop::showOnAllDesktops(_XDisplay* display, unsigned long window) {
+    if (!display || !window) return;
+    const Atom desktop = XInternAtom(display, "_NET_WM_DESKTOP", False);
+    const unsigned long all = kAllDesktops;
+    XChangeProperty(display, window, desktop, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&all), 1);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = window;
+    request.xclient.message_type = desktop;
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = static_cast<long>(kAllDesktops);
+    request.xclient.data.l[1] = 1; // from a normal application
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &request);
+    XFlush(display);
+}
+
+std::optional<std::uint32_t> X11Desktop::desktopOf(_XDisplay* display, unsigned long window) {
+    if (!display || !window) return std::nullopt;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom desktop = XInternAtom(display, "_NET_WM_DESKTOP", False);
+    std::optional<std::uint32_t> value;
+    if (XGetWindowProperty(display, window, desktop, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data && type == XA_CARDINAL && format == 32 && count == 1)
+        value = static_cast<std::uint32_t>(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return value;
+}
+
 std::optional<std::uint16_t> X11Desktop::macKeyCode(std::uint32_t keySym) {
     // Shifted letters come as capitals; the key is the same.
     if (keySym >= 'A' && keySym <= 'Z') keySym += 'a' - 'A';

@@ -21,6 +21,11 @@ public:
         int x, y, width, height;
     };
     static std::optional<Frame> activeWindowFrame(_XDisplay* display);
+    // Puts the window on every desktop (_NET_WM_DESKTOP 0xFFFFFFFF): as a property the window manager
+    // reads when the window maps, and as the request that moves a mapped one.
+    static void showOnAllDesktops(_XDisplay* display, unsigned long window);
+    // The window's _NET_WM_DESKTOP; none when it has none.
+    static std::optional<std::uint32_t> desktopOf(_XDisplay* display, unsigned long window);
     static std::optional<std::uint16_t> macKeyCode(std::uint32_t keySym);
 };
 
