@@ -118,6 +118,26 @@ std::optional<AnimationValue> Animator::valueNow(AnimatedProperty property) cons
     return valueAt(newest->animation, now() - newest->began);
 }
 
+std::optional<double> Animator::secondsUntilChange(double displayInterval) const {
+    std::optional<double> soonest;
+    const double t = now();
+    for (const auto& [key, running] : running_) {
+        const Animation& a = running->animation;
+        if (running->ended || a.values.size() < 2 || a.duration <= 0) continue;
+        const double elapsed = t - running->began;
+        double wait = displayInterval;
+        if (a.property == AnimatedProperty::Contents && a.timing == TimingFunction::Linear) {
+            // Pictures are not blended: nothing changes between two frame boundaries.
+            const double frame = a.duration / double(a.values.size());
+            wait = (std::floor(elapsed / frame + 1e-9) + 1) * frame - elapsed;
+        }
+        const double left = a.duration * a.repeatCount - elapsed;
+        wait = std::max(0.0, std::min(wait, left));
+        if (!soonest || wait < *soonest) soonest = wait;
+    }
+    return soonest;
+}
+
 double Animator::ease(TimingFunction timing, double t) {
     if (timing == TimingFunction::EaseInEaseOut) return cubicBezier(0.42, 0, 0.58, 1, t);
     return t;

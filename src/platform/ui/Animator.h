@@ -30,6 +30,10 @@ public:
     // The value the newest animation of the property shows now, or nothing when none drives it.
     std::optional<AnimationValue> valueNow(AnimatedProperty property) const;
 
+    // Seconds until what the animations show next changes: a contents animation at its next frame, an
+    // interpolated one after `displayInterval`; none once nothing moves any more.
+    std::optional<double> secondsUntilChange(double displayInterval) const;
+
     // The shape of the timing curve at progress t of one pass (0..1).
     static double ease(TimingFunction timing, double t);
     // The value of the animation at `elapsed` seconds since it began.

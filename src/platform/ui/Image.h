@@ -16,8 +16,9 @@ public:
     Image(std::string name, Size size, std::shared_ptr<const Bitmap> bitmap = nullptr)
         : name_(std::move(name)), size_(size), bitmap_(std::move(bitmap)) {}
 
-    // Looks the name up among resources/images (PNG) and decodes it; the point size is the picture's pixel
-    // size. A file that does not decode is logged and gives the empty image.
+    // Looks the name up among resources/images (PNG) and decodes it once, later calls sharing the pixels;
+    // the point size is the picture's pixel size. A file that does not decode is logged and gives the
+    // empty image.
     static Image named(const std::string& name);
 
     const std::string& name() const { return name_; }

@@ -1,5 +1,6 @@
 // One display in global coordinates (origin at the bottom-left of the primary screen, y up). The visible
-// frame leaves out the menu bar and the dock or panels. The main screen is the one holding the key window.
+// frame leaves out the menu bar and the dock or panels. The main screen is the one holding the key window,
+// else the one holding the focused window of whichever program has it, else the pointer.
 #pragma once
 
 #include "platform/ui/Rect.h"
@@ -21,7 +22,8 @@ public:
 
     // Every screen, the primary one first.
     static std::vector<Screen> screens();
-    // The screen that holds most of the key window; the primary screen without a key window.
+    // The screen that holds most of the key window; without one, the focused window of another program,
+    // then the pointer, then the primary screen decide.
     static Screen main();
 
 private:

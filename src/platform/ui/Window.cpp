@@ -3,6 +3,7 @@
 #include "platform/foundation/Context.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ShapeLayer.h"
 #include "platform/ui/View.h"
 
 namespace ui {
@@ -266,6 +267,27 @@ void Window::scheduleUpdate() {
 void Window::displayIfNeeded() {
     if (contentView_) contentView_->layoutSubtreeIfNeeded();
     if (needsDisplay_) display();
+}
+
+namespace {
+
+std::optional<double> soonestChange(const View& view, double displayInterval) {
+    std::optional<double> soonest = view.layer().animator().secondsUntilChange(displayInterval);
+    auto take = [&](std::optional<double> wait) {
+        if (wait && (!soonest || *wait < *soonest)) soonest = wait;
+    };
+    for (const auto& shape : view.layer().sublayers())
+        take(shape->animator().secondsUntilChange(displayInterval));
+    for (const auto& child : view.subviews())
+        if (!child->isHidden()) take(soonestChange(*child, displayInterval));
+    return soonest;
+}
+
+} // namespace
+
+std::optional<double> Window::secondsUntilAnimationChange(double displayInterval) const {
+    if (!contentView_) return std::nullopt;
+    return soonestChange(*contentView_, displayInterval);
 }
 
 void Window::display() {

@@ -38,6 +38,11 @@ public:
         static constexpr int PopUpMenu = 101;
         static constexpr int ScreenSaver = 1000;
     };
+    // AppKit's collection-behaviour bits the backends act on.
+    struct CollectionBehavior {
+        // Shown on whichever desktop is active: on X11, on every desktop.
+        static constexpr std::uint32_t MoveToActiveSpace = 1 << 1;
+    };
     class Delegate {
     public:
         virtual ~Delegate() = default;
@@ -119,6 +124,10 @@ public:
     Point convertPointFromScreen(Point p) const { return p - frame_.origin; }
     Rect convertRectToScreen(Rect r) const { return {convertPointToScreen(r.origin), r.size}; }
     Rect convertRectFromScreen(Rect r) const { return {convertPointFromScreen(r.origin), r.size}; }
+
+    // Seconds until an animation of a view in this window shows something new (see Animator); none while
+    // nothing animates. A backend repaints the window then, and only while it is visible.
+    std::optional<double> secondsUntilAnimationChange(double displayInterval) const;
 
     // Brings layout up to date and hands the window to the server for drawing when anything changed.
     void displayIfNeeded();

@@ -7,6 +7,7 @@
 #include "platform/ui/Point.h"
 #include "platform/ui/Screen.h"
 
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -19,6 +20,9 @@ public:
 
     virtual std::vector<Screen> screens() const = 0;
     virtual Point mouseLocation() const = 0;
+    // The frame of the window that has the keyboard focus on the desktop, whichever program owns it; none
+    // when the desktop does not say.
+    virtual std::optional<Rect> focusedWindowFrame() const { return std::nullopt; }
 
     // The window became visible, moved in the stacking order or was ordered out (`isVisible` tells).
     virtual void windowDidOrder(Window& window) = 0;

@@ -28,6 +28,21 @@ TEST_F(Animations, KeyframesOfContentsShowEachFrameForAnEqualShare) {
     }
 }
 
+TEST_F(Animations, TheNextVisibleChangeIsAFrameBoundaryOrTheDisplayInterval) {
+    const double display = 1.0 / 60;
+    EXPECT_FALSE(icon->layer().animator().secondsUntilChange(display));
+    icon->layer().addAnimation("kAnimationKey",
+                               Animation::keyframes(AnimatedProperty::Contents, frames("say_", 13), 1.3));
+    EXPECT_NEAR(*icon->layer().animator().secondsUntilChange(display), 0.1, 1e-9);
+    ui.advance(0.25);
+    EXPECT_NEAR(*icon->layer().animator().secondsUntilChange(display), 0.05, 1e-9);
+
+    icon->layer().addAnimation("fade", Animation::basic(AnimatedProperty::Opacity, 0.0, 1.0, 0.5));
+    EXPECT_NEAR(*icon->layer().animator().secondsUntilChange(display), display, 1e-9);
+    icon->layer().removeAllAnimations();
+    EXPECT_FALSE(icon->layer().animator().secondsUntilChange(display));
+}
+
 TEST_F(Animations, StartAndStopAreReported) {
     Animation a = Animation::basic(AnimatedProperty::Opacity, 0.0, 1.0, 0.5);
     a.onStart = [&] { log.push_back("start"); };

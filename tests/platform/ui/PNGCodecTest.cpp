@@ -96,6 +96,15 @@ TEST_F(NamedImageTest, DecodesTheResourceWithItsPixelSizeAsPointSize) {
     EXPECT_EQ(image, Image::named("icon"));
 }
 
+TEST_F(NamedImageTest, DecodesEachPictureOnceAndFindsAPictureAddedLater) {
+    EXPECT_TRUE(Image::named("late").isEmpty());
+    put("late", PNGCodec::encode(sample(Bitmap::Format::RGBA8)));
+    const Image first = Image::named("late");
+    ASSERT_TRUE(first.bitmap());
+    // A frame series swapped at every press-type change shares the decoded pixels.
+    EXPECT_EQ(Image::named("late").bitmap().get(), first.bitmap().get());
+}
+
 TEST_F(NamedImageTest, BrokenOrMissingFilesGiveAnEmptyImageWithTheName) {
     auto png = PNGCodec::encode(sample(Bitmap::Format::RGBA8));
     put("broken", {png.begin(), png.begin() + png.size() / 2});

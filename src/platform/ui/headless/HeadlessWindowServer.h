@@ -15,9 +15,12 @@ public:
 
     void setScreens(std::vector<Screen> screens) { screens_ = std::move(screens); }
     void setMouseLocation(Point p) { mouse_ = p; }
+    // Stands for another program's focused window, the one the user dictates into.
+    void setFocusedWindowFrame(std::optional<Rect> frame) { focused_ = frame; }
 
     std::vector<Screen> screens() const override { return screens_; }
     Point mouseLocation() const override { return mouse_; }
+    std::optional<Rect> focusedWindowFrame() const override { return focused_; }
     void windowDidOrder(Window&) override { ++orders_; }
     void windowDidChangeFrame(Window&) override { ++frameChanges_; }
     void windowNeedsDisplay(Window&) override { ++displays_; }
@@ -39,6 +42,7 @@ public:
 private:
     std::vector<Screen> screens_;
     Point mouse_;
+    std::optional<Rect> focused_;
     int orders_ = 0;
     int frameChanges_ = 0;
     int displays_ = 0;

@@ -14,9 +14,11 @@
 
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QtGui/qguiapplication_platform.h>
 #include <cmath>
 
 namespace ui::qt {
@@ -92,8 +94,15 @@ void QtWindow::sync() {
         static_cast<int>(std::lround(content.x())), static_cast<int>(std::lround(content.y())),
         static_cast<int>(std::lround(content.width())), static_cast<int>(std::lround(content.height())));
     if (geometry != this->geometry()) setGeometry(geometry);
-    if (model->isVisible() && !isVisible()) show();
+    if (model->isVisible() && !isVisible()) {
+        show();
+        if (model->collectionBehavior() & Window::CollectionBehavior::MoveToActiveSpace) {
+            auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+            X11Desktop::showOnAllDesktops(x11 ? x11->display() : nullptr, winId());
+        }
+    }
     if (!model->isVisible() && isVisible()) hide();
+    if (!model->isVisible()) animationFrame_.invalidate();
     applying_ = false;
 }
 
@@ -113,6 +122,18 @@ void QtWindow::redraw() {
     update();
     hostEditor();
     QtWebViewHost::host(*this, *model);
+    scheduleAnimationFrame(*model);
+}
+
+void QtWindow::scheduleAnimationFrame(const Window& model) {
+    // At most once per frame of a 60 Hz display; an ordered-out window costs no wake-ups.
+    constexpr double kDisplayInterval = 1.0 / 60;
+    animationFrame_.invalidate();
+    if (!model.isVisible()) return;
+    const std::optional<double> wait = model.secondsUntilAnimationChange(kDisplayInterval);
+    if (!wait) return;
+    animationFrame_.once(platform::Context::current().runLoop(), std::max(*wait, kDisplayInterval / 4),
+                         [this] { redraw(); });
 }
 
 void QtWindow::paintEvent(QPaintEvent*) {

@@ -4,6 +4,7 @@
 // work. Translucent windows without a compositing manager get a shape mask from their painted pixels.
 #pragma once
 
+#include "platform/runloop/Timer.h"
 #include "platform/ui/Event.h"
 
 #include <QImage>
@@ -37,6 +38,8 @@ public:
     // The hosted line edit, for tests; hidden while no field is being edited.
     QLineEdit* lineEdit() const { return lineEdit_; }
     const QImage& pixels() const { return pixels_; }
+    // A repaint is pending for an animation; never while the window is ordered out.
+    bool animationFrameScheduled() const { return animationFrame_.isValid(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,8 +67,12 @@ private:
     // The user moved or resized the window through the desktop.
     void adoptGeometry();
 
+    // While the window shows an animation, the next repaint is due at its next visible change.
+    void scheduleAnimationFrame(const Window& model);
+
     std::weak_ptr<Window> model_;
     QtWindowServer& server_;
+    platform::Timer animationFrame_;
     QImage pixels_;
     QLineEdit* lineEdit_ = nullptr;
     bool applying_ = false;

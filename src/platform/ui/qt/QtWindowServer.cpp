@@ -83,6 +83,14 @@ Point QtWindowServer::mouseLocation() const {
     return coordinates().toModel(Point{double(p.x()), double(p.y())});
 }
 
+std::optional<Rect> QtWindowServer::focusedWindowFrame() const {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const auto frame = X11Desktop::activeWindowFrame(x11 ? x11->display() : nullptr);
+    if (!frame) return std::nullopt;
+    return coordinates().toModel(
+        Rect{double(frame->x), double(frame->y), double(frame->width), double(frame->height)});
+}
+
 QtWindow* QtWindowServer::nativeWindow(const Window& window) const {
     for (auto& w : windows_)
         if (w->isFor(window)) return w.get();

@@ -24,6 +24,7 @@ public:
 
     std::vector<Screen> screens() const override { return coordinates().screens(); }
     Point mouseLocation() const override;
+    std::optional<Rect> focusedWindowFrame() const override;
     void windowDidOrder(Window& window) override;
     void windowDidChangeFrame(Window& window) override;
     void windowNeedsDisplay(Window& window) override;
