@@ -69,7 +69,7 @@ void SVPopupWindowTool::showTipMessage(const std::string& text, const std::strin
            [this, text, imageName] { tipWindow().showTipMessage(text, imageName); });
 }
 
-void SVPopupWindowTool::showTranslateWindow(const std::string& fanText, const std::string& yiText) {
+void SVPopupWindowTool::showTranslateWindowFanText(const std::string& fanText, const std::string& yiText) {
     onMain("translate window " + yiText, [this, fanText, yiText] {
         SVTranslateWindow& window = translateWindow();
         window.showInWindow();

@@ -26,7 +26,7 @@ public:
     virtual void dismissSpeechView(double seconds);
     // Shows the tip for 2.0 s.
     virtual void showTipMessage(const std::string& text, const std::string& imageName);
-    virtual void showTranslateWindow(const std::string& fanText, const std::string& yiText);
+    virtual void showTranslateWindowFanText(const std::string& fanText, const std::string& yiText);
     virtual void dismissTranslateWindow();
 
     // The popup's state on the caller's thread; false while no popup was ever needed (asking creates none).

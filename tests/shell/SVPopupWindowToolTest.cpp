@@ -152,7 +152,7 @@ TEST(SVPopupWindow, FollowsTheScreenOfTheFocusedWindow) {
             << c.name;
 
         bed.ui.server().setFocusedWindowFrame(ui::Rect{100, 100, 300, 200});
-        bed.tool.showTranslateWindow("你好", "Hello");
+        bed.tool.showTranslateWindowFanText("你好", "Hello");
         EXPECT_EQ(bed.tool.translateWindow().frame(), (ui::Rect{1100, 100, 320, 140})) << c.name;
         EXPECT_EQ(bed.tool.translateWindow().yiText(), "Hello");
     }
