@@ -1,7 +1,8 @@
 #include "support/LocalHttpServer.h"
 
-#include "support/TestCertificate.h"
+#include "support/TestCertificateAuthority.h"
 
+#include <fstream>
 #include <httplib.h>
 #include <stdexcept>
 #include <strings.h>
@@ -22,9 +23,22 @@ bool RecordedRequest::hasHeader(const std::string& name) const {
 
 LocalHttpServer::LocalHttpServer() : LocalHttpServer(std::make_unique<httplib::Server>()) {}
 
-LocalHttpServer::LocalHttpServer(const TestCertificate& certificate)
-    : LocalHttpServer(std::make_unique<httplib::SSLServer>(certificate.certificateFile().c_str(),
-                                                           certificate.keyFile().c_str())) {
+namespace {
+
+// cpp-httplib reads its certificate and key from files.
+std::unique_ptr<httplib::Server> secureServer(const TestCertificateAuthority& authority,
+                                              const std::string& folder) {
+    const auto issued = authority.issueServerCertificate("IP:127.0.0.1");
+    const std::string certificate = folder + "/server-cert.pem", key = folder + "/server-key.pem";
+    std::ofstream(certificate, std::ios::binary) << issued.certificatePem;
+    std::ofstream(key, std::ios::binary) << issued.keyPem;
+    return std::make_unique<httplib::SSLServer>(certificate.c_str(), key.c_str());
+}
+
+} // namespace
+
+LocalHttpServer::LocalHttpServer(const TestCertificateAuthority& authority, const std::string& folder)
+    : LocalHttpServer(secureServer(authority, folder)) {
     secure_ = true;
 }
 

@@ -46,13 +46,14 @@ struct ScriptedReply {
     bool dropConnection = false;
 };
 
-class TestCertificate;
+class TestCertificateAuthority;
 
 class LocalHttpServer {
 public:
     LocalHttpServer();
-    // The same over HTTPS, presenting the certificate.
-    explicit LocalHttpServer(const TestCertificate& certificate);
+    // The same over HTTPS, presenting a certificate for 127.0.0.1 that `authority` signs; its files go into
+    // `folder`.
+    LocalHttpServer(const TestCertificateAuthority& authority, const std::string& folder);
     ~LocalHttpServer();
 
     // "http://127.0.0.1:<port>" ("https://..." with a certificate)

@@ -36,7 +36,7 @@ void extend(X509* certificate, X509* issuer, int nid, const char* value) {
 
 // The CA signs itself when `issuer` is null.
 Certificate makeCertificate(EVP_PKEY* key, const std::string& name, X509* issuer, EVP_PKEY* issuerKey,
-                            long serial) {
+                            long serial, const std::string& altNames = {}) {
     Certificate certificate(X509_new());
     X509* x = certificate.get();
     X509_set_version(x, 2);
@@ -50,7 +50,7 @@ Certificate makeCertificate(EVP_PKEY* key, const std::string& name, X509* issuer
     X509* signer = issuer ? issuer : x;
     if (issuer) {
         extend(x, signer, NID_basic_constraints, "critical,CA:FALSE");
-        extend(x, signer, NID_subject_alt_name, "DNS:localhost");
+        extend(x, signer, NID_subject_alt_name, altNames.c_str());
         extend(x, signer, NID_ext_key_usage, "serverAuth");
     } else {
         extend(x, signer, NID_basic_constraints, "critical,CA:TRUE");
@@ -83,10 +83,11 @@ TestCertificateAuthority::TestCertificateAuthority(const std::string& name)
 
 TestCertificateAuthority::~TestCertificateAuthority() = default;
 
-TestCertificateAuthority::Issued TestCertificateAuthority::issueServerCertificate() const {
+TestCertificateAuthority::Issued
+TestCertificateAuthority::issueServerCertificate(const std::string& names) const {
     Key key = makeKey();
     Certificate certificate =
-        makeCertificate(key.get(), "localhost", keys_->certificate.get(), keys_->key.get(), 2);
+        makeCertificate(key.get(), "localhost", keys_->certificate.get(), keys_->key.get(), 2, names);
     return {pem([&](BIO* bio) { return PEM_write_bio_X509(bio, certificate.get()); }), pem([&](BIO* bio) {
                 return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
             })};

@@ -20,9 +20,9 @@ public:
     TestCertificateAuthority& operator=(const TestCertificateAuthority&) = delete;
 
     const std::string& certificatePem() const { return certificatePem_; }
-    // A server certificate for the name "localhost" alone (not its address), valid from an hour ago for a
-    // day.
-    Issued issueServerCertificate() const;
+    // A server certificate for the given subject alternative names (by default the name "localhost" alone,
+    // not its address), valid from an hour ago for a day.
+    Issued issueServerCertificate(const std::string& names = "DNS:localhost") const;
     // Writes the CA certificate to `path`, for a client's trusted-CA setting.
     void writeCertificate(const std::string& path) const;
 

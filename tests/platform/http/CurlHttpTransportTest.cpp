@@ -1,7 +1,7 @@
 #include "platform/http/curl/CurlHttpTransport.h"
 
 #include "support/LocalHttpServer.h"
-#include "support/TestCertificate.h"
+#include "support/TestCertificateAuthority.h"
 #include "support/TestContext.h"
 
 #include <gtest/gtest.h>
@@ -133,8 +133,10 @@ TEST_F(CurlHttpTransportTest, StreamedPiecesArriveOnTheMainLoopBeforeTheCompleti
 // byte of its reply is read, and the same server is accepted once its authority is the configured one.
 TEST(CurlHttpTransportTls, AServerIsAcceptedOnlyWhenItsAuthorityIsTrusted) {
     platform::TestContext context;
-    const test::TestCertificate certificate(context.paths().temporary());
-    test::LocalHttpServer server(certificate);
+    const test::TestCertificateAuthority authority;
+    const std::string trustedFile = context.paths().temporary() + "/ca.pem";
+    authority.writeCertificate(trustedFile);
+    test::LocalHttpServer server(authority, context.paths().temporary());
     server.on("GET", "/api/ping", {200, "application/json", R"({"rc":0})"});
     auto exchange = [&](const std::string& trusted) {
         platform::CurlHttpTransport transport(context.loop, trusted);
@@ -152,7 +154,7 @@ TEST(CurlHttpTransportTls, AServerIsAcceptedOnlyWhenItsAuthorityIsTrusted) {
     EXPECT_TRUE(refused->body.empty());
     EXPECT_EQ(server.requestCount(), 0u);
 
-    const auto accepted = exchange(certificate.certificateFile());
+    const auto accepted = exchange(trustedFile);
     ASSERT_TRUE(accepted);
     EXPECT_TRUE(accepted->transferred()) << accepted->errorText;
     EXPECT_EQ(accepted->status, 200);
