@@ -56,6 +56,10 @@ void StatusItem::changed() {
     if (added_) statusBar().itemDidChange(*this);
 }
 
+bool StatusItem::isStatusAreaAvailable() {
+    return statusBar().isAvailable();
+}
+
 Rect StatusItem::buttonFrameInScreen() const {
     return statusBar().frameOf(*this);
 }

@@ -34,6 +34,8 @@ public:
     Rect buttonFrameInScreen() const;
     // The user clicked the icon.
     void click();
+    // Whether the desktop has a status area to show items in now.
+    static bool isStatusAreaAvailable();
     // The item whose bar button `view` is, or none.
     static const StatusItem* itemOf(const View& view);
 

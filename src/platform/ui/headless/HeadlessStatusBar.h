@@ -16,6 +16,9 @@ public:
     void itemDidChange(StatusItem&) override { ++changes_; }
     void removeItem(StatusItem& item) override;
     Rect frameOf(const StatusItem& item) const override;
+    bool isAvailable() const override { return available_; }
+    // A desktop without a tray.
+    void setAvailable(bool available) { available_ = available; }
 
     const std::vector<StatusItem*>& items() const { return items_; }
     int changes() const { return changes_; }
@@ -23,6 +26,7 @@ public:
 private:
     std::vector<StatusItem*> items_;
     int changes_ = 0;
+    bool available_ = true;
 };
 
 } // namespace ui::headless

@@ -63,4 +63,9 @@ QSystemTrayIcon* QtStatusBar::trayIcon(const StatusItem& item) const {
     return it == icons_.end() ? nullptr : it->second.get();
 }
 
+// Qt watches the tray selection and the StatusNotifierWatcher, so a tray that appears later is seen.
+bool QtStatusBar::isAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 } // namespace ui::qt

@@ -16,6 +16,7 @@ public:
     void itemDidChange(StatusItem& item) override;
     void removeItem(StatusItem& item) override;
     Rect frameOf(const StatusItem& item) const override;
+    bool isAvailable() const override;
 
     QSystemTrayIcon* trayIcon(const StatusItem& item) const;
 
