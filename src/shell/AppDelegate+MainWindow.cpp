@@ -1,8 +1,8 @@
 #include "account/MineViewController.h"
 #include "core/HNLLocalizedString.h"
 #include "core/SVLanguageManager.h"
-#include "core/SVToolManager.h"
 #include "core/SVMouseInfoItem.h"
+#include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
 #include "platform/foundation/Context.h"
@@ -199,14 +199,22 @@ void AppDelegate::showLogo() {
 
 std::shared_ptr<SVBaseViewController> AppDelegate::makePage(int tag) const {
     switch (tag) {
-    case kKeyTag: return std::make_shared<MouseSettingViewController>();
-    case kSmartTag: return std::make_shared<SmartSettingViewController>();
-    case kSoftwareTag: return std::make_shared<SoftwareManagerViewController>();
-    case kCommandTag: return std::make_shared<PersonalitySettingViewController>();
-    case kMineTag: return std::make_shared<MineViewController>();
-    case kDetectionTag: return std::make_shared<SmartDetectionViewController>();
-    case kPreferencesTag: return std::make_shared<PreferencesViewController>();
-    default: return std::make_shared<LaserPenSettingViewController>();
+    case kKeyTag:
+        return std::make_shared<MouseSettingViewController>();
+    case kSmartTag:
+        return std::make_shared<SmartSettingViewController>();
+    case kSoftwareTag:
+        return std::make_shared<SoftwareManagerViewController>();
+    case kCommandTag:
+        return std::make_shared<PersonalitySettingViewController>();
+    case kMineTag:
+        return std::make_shared<MineViewController>();
+    case kDetectionTag:
+        return std::make_shared<SmartDetectionViewController>();
+    case kPreferencesTag:
+        return std::make_shared<PreferencesViewController>();
+    default:
+        return std::make_shared<LaserPenSettingViewController>();
     }
 }
 
@@ -262,11 +270,11 @@ void AppDelegate::itemClicked(SVTabItem& clicked) {
     for (const auto& item : btnArr_) {
         const auto entry = std::find_if(btnConfigArr_.begin(), btnConfigArr_.end(),
                                         [&](const SVSidebarEntry& e) { return e.viewTag == item->tag(); });
-        if (entry == btnConfigArr_.end()) continue;
         const bool selected = item.get() == &clicked;
         item->layer().setBackgroundColor(selected ? svkit::kTeal : ui::Color{0, 0, 0, 0});
         item->setTitleColor(selected ? ui::Color::white() : svkit::kPrimaryText);
-        item->setImageName(selected ? entry->selectIcon : entry->icon);
+        // An entry given a tag the sidebar has no description for keeps its picture.
+        if (entry != btnConfigArr_.end()) item->setImageName(selected ? entry->selectIcon : entry->icon);
     }
     selectIndex_ = static_cast<int>(clicked.tag());
     if (selectIndex_ < 0 || selectIndex_ >= kPageCount) return;
