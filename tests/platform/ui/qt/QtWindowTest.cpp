@@ -115,6 +115,26 @@ TEST_F(QtWindowTest, ScreenshotShowsTheCardTheButtonTheChineseLabelAndTheField) 
     EXPECT_FALSE(near(shot.pixelColor(21, 41), 0, 175, 204, 30));
 }
 
+// A window ordered front and out in one run-loop turn is never mapped; one ordered front beside it is.
+TEST_F(QtWindowTest, AWindowShownAndOrderedOutInOneTurnIsNeverMapped) {
+    auto hidden = std::make_shared<Window>(Rect{100, 100, 200, 100}, Window::Titled);
+    auto shown = std::make_shared<Window>(Rect{400, 100, 200, 100}, Window::Titled);
+    hidden->makeKeyAndOrderFront();
+    hidden->orderOut();
+    shown->orderFront();
+    bool everMapped = false;
+    ASSERT_TRUE(pumpUntil([&] {
+        QtWindow* native = windows->nativeWindow(*hidden);
+        everMapped = everMapped || (native && native->isVisible());
+        QtWindow* other = windows->nativeWindow(*shown);
+        return other && other->isVisible() && other->windowHandle()->isExposed();
+    }));
+    EXPECT_FALSE(everMapped);
+    // Not even made on the X server: showing it would have mapped it for a moment.
+    ASSERT_NE(windows->nativeWindow(*hidden), nullptr);
+    EXPECT_FALSE(windows->nativeWindow(*hidden)->testAttribute(Qt::WA_WState_Created));
+}
+
 TEST_F(QtWindowTest, ATranslucentBorderlessCardIsShapedWithoutACompositor) {
     auto w = std::make_shared<Window>(Rect{300, 200, 120, 80}, Window::Borderless);
     w->setOpaque(false);
