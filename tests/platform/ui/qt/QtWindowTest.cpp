@@ -156,6 +156,33 @@ TEST_F(QtWindowTest, ATranslucentBorderlessCardIsShapedWithoutACompositor) {
     EXPECT_FALSE(mask.contains(QPoint(118, 78)));
 }
 
+// A press that orders its own window out (a monitor closing a popover) still lets the button have the
+// release; the window goes once the button is up.
+TEST_F(QtWindowTest, AWindowOrderedOutDuringAPressKeepsItUntilTheRelease) {
+    auto w = std::make_shared<Window>(Rect{100, 100, 200, 100}, Window::Titled);
+    int clicks = 0;
+    auto button = Button::withTitle("Quit", [&](Control&) { ++clicks; });
+    button->setFrame({50, 30, 100, 40});
+    w->contentView()->addSubview(button);
+    show(w);
+    const auto monitor = Application::shared().addLocalMonitorForEvents(
+        eventMaskFor(EventType::LeftMouseDown), [&](const Event& e) -> std::optional<Event> {
+            w->orderOut();
+            return e;
+        });
+    const QPointF at(100, 50);
+    QMouseEvent press(QEvent::MouseButtonPress, at, native->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(native, &press);
+    ASSERT_FALSE(pumpUntil([&] { return !native->isVisible(); }, 0.2)) << "hidden while the button is held";
+    QMouseEvent release(QEvent::MouseButtonRelease, at, native->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(native, &release);
+    Application::shared().removeMonitor(monitor);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(pumpUntil([&] { return !native->isVisible(); }));
+}
+
 TEST_F(QtWindowTest, AClickOnTheNativeWindowReachesTheModelButton) {
     auto w = std::make_shared<Window>(Rect{100, 100, 200, 100}, Window::Titled);
     int clicks = 0;
