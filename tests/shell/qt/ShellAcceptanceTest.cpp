@@ -39,6 +39,8 @@ constexpr int kEntryHeight = 48;
 constexpr int kTolerance = 12;
 constexpr int kClickAttempts = 3;
 constexpr double kGrabSeconds = 2;
+// How long a closed popover is watched for opening again.
+constexpr double kSettleSeconds = 0.3;
 
 bool near(QColor c, int r, int g, int b) {
     return std::abs(c.red() - r) <= kTolerance && std::abs(c.green() - g) <= kTolerance &&
@@ -172,6 +174,12 @@ TEST_F(ShellAcceptance, FromTheTrayToEveryPage) {
         return !popover.isNull() && inked(popover, popover.rect().adjusted(10, 10, -10, -10)) > 100;
     }));
     save(popover, "no-device-popover");
+    // The second click on the icon closes it, and it stays closed.
+    clickOnIcon();
+    ASSERT_TRUE(pump([&] { return !app.isShow(); })) << "the second click left the popover open";
+    EXPECT_FALSE(pump([&] { return app.isShow(); }, kSettleSeconds)) << "the popover opened again";
+    clickOnIcon();
+    ASSERT_TRUE(pump([&] { return app.isShow() && app.popover()->isShown(); }));
 
     // The simulated receiver arrives: the icon turns, the popover closes, the window opens a second later.
     auto& receiver = simulator->plugReceiver({0x248A, 0x60AB, 0x100, "SER-1", {{0xFF91, 1}}});
