@@ -107,10 +107,10 @@ void AppDelegate::startMouseMonitors() {
         platform::eventMaskFor(platform::EventType::LeftMouseDown),
         [this](const platform::InputEvent& event) {
             if (!isShow_) return;
-            const ui::Rect icon = statusItem_ ? statusItem_->buttonFrameInScreen() : ui::Rect{};
-            if (icon.contains({event.x, event.y})) return;
+            const bool known = statusItem_ && statusItem_->isButtonFrameKnown();
+            if (known && statusItem_->buttonFrameInScreen().contains({event.x, event.y})) return;
             itemPopoverAction();
-            if (icon.isEmpty()) pressClosedPopoverAt_ = mainLoop().now();
+            if (!known) pressClosedPopoverAt_ = mainLoop().now();
         });
     popoverMonitor_->start();
 }

@@ -80,6 +80,25 @@ TEST(StatusItem, APressElsewhereOrLeavingTheAppClosesThePopover) {
     }
 }
 
+// The tray's press reaches the global monitor before the icon's click: where the tray does not say where
+// the icon is, the monitor closes the popover and the click of the same press does not open it again.
+TEST(StatusItem, APressOnAnIconTheTrayDoesNotPlaceClosesThePopoverForGood) {
+    MainWindowBed bed;
+    bed.ui.statusBar().setFrameKnown(false);
+    bed.launch();
+    auto& item = *bed.app.statusItem();
+    bed.ui.click(item);
+    ASSERT_TRUE(popoverShown(bed));
+    const ui::Rect icon = item.buttonFrameInScreen();
+    bed.monitors.sendGlobal(leftPress({icon.midX(), icon.midY()}));
+    bed.ui.click(item);
+    EXPECT_FALSE(popoverShown(bed));
+    // A later click opens it again.
+    bed.ui.advance(1);
+    bed.ui.click(item);
+    EXPECT_TRUE(popoverShown(bed));
+}
+
 TEST(StatusItem, ConnectingClosesThePopoverAndOpensTheWindowOnceASecondLater) {
     MainWindowBed bed;
     bed.launch();

@@ -64,6 +64,10 @@ Rect StatusItem::buttonFrameInScreen() const {
     return statusBar().frameOf(*this);
 }
 
+bool StatusItem::isButtonFrameKnown() const {
+    return statusBar().knowsFrameOf(*this);
+}
+
 const StatusItem* StatusItem::itemOf(const View& view) {
     auto* button = dynamic_cast<const ItemButton*>(&view);
     return button ? &button->item() : nullptr;

@@ -19,6 +19,11 @@ public:
     bool isAvailable() const override { return available_; }
     // A desktop without a tray.
     void setAvailable(bool available) { available_ = available; }
+    bool knowsFrameOf(const StatusItem& item) const override {
+        return frameKnown_ && !frameOf(item).isEmpty();
+    }
+    // A tray that does not say where its icons are.
+    void setFrameKnown(bool known) { frameKnown_ = known; }
 
     const std::vector<StatusItem*>& items() const { return items_; }
     int changes() const { return changes_; }
@@ -27,6 +32,7 @@ private:
     std::vector<StatusItem*> items_;
     int changes_ = 0;
     bool available_ = true;
+    bool frameKnown_ = true;
 };
 
 } // namespace ui::headless
