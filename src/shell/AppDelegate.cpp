@@ -40,13 +40,10 @@ SVAuthorityManagementWindowController& AppDelegate::authorityManagementWindowCon
     return SVAuthorityManagementWindowController::sharedInstance();
 }
 
-void AppDelegate::showSheet(const SVAlertContent& alert, std::function<void(int response)>) {
-    SVToolManager::writeLog("alert: " + alert.messageText + " (" + alert.informativeText + ")");
-}
-
 void AppDelegate::applicationDidFinishLaunching() {
     configData();
     configUI();
+    showWindowWithoutStatusArea();
     authorityManagementWindowController().checkPermission(true);
     // The reachability probe's callback takes no action, so there is nothing to schedule here: the
     // host stays a deployment setting ("reachabilityProbeHost") for the day it is used.
@@ -112,6 +109,16 @@ bool AppDelegate::applicationShouldHandleReopen(bool hasVisibleWindows) {
             HNLLocalizedString::hnlAppLocalizedString("设备未连接"), "info_icon");
     openApp();
     return hasVisibleWindows;
+}
+
+// Without a tray the icon cannot be the way in, so the window stays on screen instead; the icon docks by
+// itself when a tray appears later.
+void AppDelegate::showWindowWithoutStatusArea() {
+    if (!window_ || ui::StatusItem::isStatusAreaAvailable()) return;
+    SVToolManager::writeLog("no status area on this desktop: the main window opens instead of the icon");
+    ui::Application::shared().activateIgnoringOtherApps(true);
+    window_->makeKeyAndOrderFront();
+    window_->center();
 }
 
 void AppDelegate::terminate() {

@@ -10,4 +10,6 @@ public:
     // Reloads the assistant page (whose address carries the token) in its window, which stays ordered out.
     // With no window built yet there is no page to reload.
     virtual void initSubViews() {}
+    // Orders the assistant window out; with none built there is nothing to hide.
+    virtual void hiddenWindow() {}
 };

@@ -20,19 +20,6 @@ using namespace shelltest;
 namespace key = platform::mackey;
 namespace flag = platform::macflag;
 
-// Every app-log file of the test, in name order.
-std::string appLog(platform::TestContext& context) {
-    SVAppLog::sharedInstance().drain();
-    std::string text;
-    const std::filesystem::path folder = context.paths().documents() + "/Log";
-    std::error_code ignored;
-    for (const auto& file : std::filesystem::directory_iterator(folder, ignored)) {
-        bool ok = false;
-        text += platform::readWholeFile(file.path().string(), ok);
-    }
-    return text;
-}
-
 TEST(AppDelegateStartUp, LaunchRunsBothHalvesInOrderAndTheTablesAfterItReturns) {
     ShellTestBed bed;
     bed.app.recordStatusItem = true;
@@ -42,9 +29,9 @@ TEST(AppDelegateStartUp, LaunchRunsBothHalvesInOrderAndTheTablesAfterItReturns) 
 
     bed.app.applicationDidFinishLaunching();
 
-    EXPECT_EQ(bed.calls,
-              (Calls{"startMonitor", "openApp", "addStatusItem", "refresh stop", "startCenterMouseMonitor",
-                     "startMouseMonitors", "startScan", "configUI", "checkPermission YES"}));
+    EXPECT_EQ(bed.calls, (Calls{"startMonitor", "openApp", "addStatusItem", "hiddenWindow", "cancelAsr",
+                                "refresh stop", "startCenterMouseMonitor", "startMouseMonitors", "startScan",
+                                "configUI", "checkPermission YES"}));
     EXPECT_TRUE(bed.app.isFirstShow());
     EXPECT_EQ(bed.ui.app().appearance(), ui::Application::Appearance::Light);
     EXPECT_FALSE(bed.facade.isFromMicData());
@@ -53,7 +40,7 @@ TEST(AppDelegateStartUp, LaunchRunsBothHalvesInOrderAndTheTablesAfterItReturns) 
     EXPECT_TRUE(platform::ShortcutValidator::sharedValidator().allowAnyShortcutWithOptionModifier());
     ASSERT_EQ(bed.audio.setCalls().size(), 1u);
     EXPECT_EQ(bed.audio.setCalls().front().second, microphone);
-    const std::string log = appLog(bed.context);
+    const std::string log = bed.appLog();
     const auto done = log.find("configData完成-------");
     ASSERT_NE(done, std::string::npos) << log;
     EXPECT_NE(log.find("\n\n\n", log.find("macAdress")), std::string::npos) << log;
@@ -106,15 +93,7 @@ TEST(AppDelegateStartUp, TheStatusItemIsMadeOnceAndShowsTheConnection) {
     ASSERT_EQ(bed.ui.statusBar().items().size(), 1u);
     EXPECT_EQ(item.button().image()->name(), "Icon");
     ASSERT_TRUE(item.menu());
-    ASSERT_EQ(item.menu()->items().size(), 1u);
-}
-
-TEST(AppDelegateStartUp, TheTraysQuitItemEndsTheApplication) {
-    ShellTestBed bed;
-    bed.app.addStatusItem();
-    bed.app.statusItem()->click();
-    EXPECT_TRUE(bed.ui.pick(HNLLocalizedString::hnlAppLocalizedString("退出Sorvane")));
-    EXPECT_TRUE(bed.ui.app().isTerminated());
+    EXPECT_EQ(item.menu()->items().size(), 2u);
 }
 
 TEST(AppDelegateStartUp, TheScreenshotKeySnipsOnlyWithItsSwitchOnAndADevice) {

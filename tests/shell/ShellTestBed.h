@@ -3,12 +3,15 @@
 // order they were made.
 #pragma once
 
+#include "account/MineViewController.h"
+#include "core/SVAppLog.h"
 #include "core/SVUserInfoData.h"
 #include "device/SVMouseCommandManager.h"
 #include "device/ble/SVBLEManager.h"
 #include "device/usb/HIDDevice.h"
 #include "device/usb/SVHidCommandManager.h"
 #include "platform/audio/FakeAudioDevices.h"
+#include "platform/foundation/AtomicFile.h"
 #include "platform/input/FakeGlobalHotKeys.h"
 #include "platform/ui/headless/UiDriver.h"
 #include "settings/SVKeyPressManager.h"
@@ -16,11 +19,15 @@
 #include "shell/SVAuthorityManagementWindowController.h"
 #include "shell/SVPopupWindowTool.h"
 #include "support/TestContext.h"
+#include "translate/SVAIWindowTool.h"
 #include "translate/SVTranslateManager.h"
+#include "voice/SVAudioMonitorService.h"
 #include "voice/SVCommandViewModel.h"
 
 #include <csignal>
 #include <exception>
+#include <filesystem>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -44,13 +51,19 @@ struct RecordingReceiver : HIDDevice {
 struct RecordingBle : SVBLEManager {
     explicit RecordingBle(Calls& calls) : calls(calls) {}
     void startScan() override { calls.push_back("startScan"); }
-    void cancelPeripheralConnection() override { calls.push_back("cancelPeripheralConnection"); }
+    void cancelPeripheralConnection() override {
+        calls.push_back("cancelPeripheralConnection");
+        if (onCancel) onCancel();
+    }
     Calls& calls;
+    // What the link does on dropping its mouse (the real one posts its disconnection).
+    std::function<void()> onCancel;
 };
 
 struct RecordingUsbCommands : SVHidCommandManager {
     explicit RecordingUsbCommands(Calls& calls) : calls(calls) {}
     void invalidateTimer() override { calls.push_back("usb invalidateTimer"); }
+    void sendTelinkLaserPenOffLineData() override { calls.push_back("sendTelinkLaserPenOffLineData"); }
     Calls& calls;
 };
 
@@ -60,6 +73,7 @@ struct RecordingFacade : SVMouseCommandManager {
     void invalidateTimer() override { calls.push_back("refresh stop"); }
     void sendGetMouseInfoData() override { calls.push_back("sendGetMouseInfoData"); }
     void sendClosePopUpWebSiteData() override { calls.push_back("sendClosePopUpWebSiteData"); }
+    void sendOpenPopUpWebSiteData() override { calls.push_back("sendOpenPopUpWebSiteData"); }
     Calls& calls;
 };
 
@@ -91,6 +105,24 @@ struct RecordingTranslate : SVTranslateManager {
     Calls& calls;
 };
 
+struct RecordingAIWindow : SVAIWindowTool {
+    explicit RecordingAIWindow(Calls& calls) : calls(calls) {}
+    void hiddenWindow() override { calls.push_back("hiddenWindow"); }
+    Calls& calls;
+};
+
+struct RecordingVoice : SVAudioMonitorService {
+    explicit RecordingVoice(Calls& calls) : calls(calls) {}
+    void cancelAsr() override { calls.push_back("cancelAsr"); }
+    Calls& calls;
+};
+
+struct RecordingMine : MineViewController {
+    explicit RecordingMine(Calls& calls) : calls(calls) {}
+    void getUserInfo() override { calls.push_back("getUserInfo"); }
+    Calls& calls;
+};
+
 struct RecordingPopup : SVPopupWindowTool {
     explicit RecordingPopup(Calls& calls) : calls(calls) {}
     void showTipMessage(const std::string& text, const std::string& image) override {
@@ -99,21 +131,44 @@ struct RecordingPopup : SVPopupWindowTool {
     Calls& calls;
 };
 
-// The later pages' operations, recorded; the status item's rebuild is the delegate's own unless
-// `recordStatusItem`.
+// The window's and the status item's operations, recorded; with `realShell` they also run as the
+// delegate's own. The status item's rebuild is recorded only with `recordStatusItem`. The account page
+// records its fetch.
 struct RecordingAppDelegate : AppDelegate {
     explicit RecordingAppDelegate(Calls& calls) : calls(calls) {}
-    void configUI() override { calls.push_back("configUI"); }
-    void openApp() override { calls.push_back("openApp"); }
-    void configLeftItem() override { calls.push_back("configLeftItem"); }
-    void updateElectricInfo() override { calls.push_back("updateElectricInfo"); }
-    void startMouseMonitors() override { calls.push_back("startMouseMonitors"); }
+    void configUI() override {
+        record("configUI", [this] { AppDelegate::configUI(); });
+    }
+    void openApp() override {
+        record("openApp", [this] { AppDelegate::openApp(); });
+    }
+    void configLeftItem() override {
+        record("configLeftItem", [this] { AppDelegate::configLeftItem(); });
+    }
+    void updateElectricInfo() override {
+        record("updateElectricInfo", [this] { AppDelegate::updateElectricInfo(); });
+    }
+    void startMouseMonitors() override {
+        record("startMouseMonitors", [this] { AppDelegate::startMouseMonitors(); });
+    }
+    void exitApp() override {
+        record("exitApp", [this] { AppDelegate::exitApp(); });
+    }
     void addStatusItem() override {
         if (recordStatusItem) calls.push_back("addStatusItem");
         AppDelegate::addStatusItem();
     }
+    std::shared_ptr<SVBaseViewController> makePage(int tag) const override {
+        if (tag == 4) return std::make_shared<RecordingMine>(calls);
+        return AppDelegate::makePage(tag);
+    }
+    void record(const char* name, const std::function<void()>& own) {
+        calls.push_back(name);
+        if (realShell) own();
+    }
     Calls& calls;
     bool recordStatusItem = false;
+    bool realShell = false;
 };
 
 // Start-up installs the crash writers; the test process gets its own back afterwards.
@@ -160,8 +215,24 @@ struct ShellTestBed {
     RecordingTranslate& translate =
         context.setShared<SVTranslateManager>(std::make_unique<RecordingTranslate>(calls));
     RecordingPopup& popup = context.setShared<SVPopupWindowTool>(std::make_unique<RecordingPopup>(calls));
+    RecordingAIWindow& aiWindow =
+        context.setShared<SVAIWindowTool>(std::make_unique<RecordingAIWindow>(calls));
+    RecordingVoice& voice = context.setShared<SVAudioMonitorService>(std::make_unique<RecordingVoice>(calls));
     SVUserInfoData& user = SVUserInfoData::sharedInstance();
     RecordingAppDelegate& app = context.setShared<AppDelegate>(std::make_unique<RecordingAppDelegate>(calls));
+
+    // Every app-log file of the test, in name order.
+    std::string appLog() {
+        SVAppLog::sharedInstance().drain();
+        std::string text;
+        const std::filesystem::path folder = context.paths().documents() + "/Log";
+        std::error_code ignored;
+        for (const auto& file : std::filesystem::directory_iterator(folder, ignored)) {
+            bool ok = false;
+            text += platform::readWholeFile(file.path().string(), ok);
+        }
+        return text;
+    }
 
     void post(const char* name) {
         calls.clear();

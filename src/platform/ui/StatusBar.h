@@ -18,6 +18,10 @@ public:
     virtual void removeItem(StatusItem& item) = 0;
     // The icon's frame in screen coordinates (y up); empty when the desktop does not say.
     virtual Rect frameOf(const StatusItem& item) const = 0;
+    // Whether frameOf is where the desktop says the icon is, rather than a guess near the pointer.
+    virtual bool knowsFrameOf(const StatusItem& item) const { return !frameOf(item).isEmpty(); }
+    // Whether the desktop shows status icons at all at this moment (some desktops have no tray).
+    virtual bool isAvailable() const { return true; }
 };
 
 } // namespace ui

@@ -56,8 +56,16 @@ void StatusItem::changed() {
     if (added_) statusBar().itemDidChange(*this);
 }
 
+bool StatusItem::isStatusAreaAvailable() {
+    return statusBar().isAvailable();
+}
+
 Rect StatusItem::buttonFrameInScreen() const {
     return statusBar().frameOf(*this);
+}
+
+bool StatusItem::isButtonFrameKnown() const {
+    return statusBar().knowsFrameOf(*this);
 }
 
 const StatusItem* StatusItem::itemOf(const View& view) {

@@ -30,10 +30,14 @@ public:
     bool highlightMode() const { return highlight_; }
     void setHighlightMode(bool highlight) { highlight_ = highlight; }
 
-    // Where the icon is on the screen.
+    // Where the icon is on the screen; near the pointer when the desktop does not say.
     Rect buttonFrameInScreen() const;
+    // Whether the desktop said where the icon is.
+    bool isButtonFrameKnown() const;
     // The user clicked the icon.
     void click();
+    // Whether the desktop has a status area to show items in now.
+    static bool isStatusAreaAvailable();
     // The item whose bar button `view` is, or none.
     static const StatusItem* itemOf(const View& view);
 

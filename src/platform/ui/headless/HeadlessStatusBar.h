@@ -16,6 +16,14 @@ public:
     void itemDidChange(StatusItem&) override { ++changes_; }
     void removeItem(StatusItem& item) override;
     Rect frameOf(const StatusItem& item) const override;
+    bool isAvailable() const override { return available_; }
+    // A desktop without a tray.
+    void setAvailable(bool available) { available_ = available; }
+    bool knowsFrameOf(const StatusItem& item) const override {
+        return frameKnown_ && !frameOf(item).isEmpty();
+    }
+    // A tray that does not say where its icons are.
+    void setFrameKnown(bool known) { frameKnown_ = known; }
 
     const std::vector<StatusItem*>& items() const { return items_; }
     int changes() const { return changes_; }
@@ -23,6 +31,8 @@ public:
 private:
     std::vector<StatusItem*> items_;
     int changes_ = 0;
+    bool available_ = true;
+    bool frameKnown_ = true;
 };
 
 } // namespace ui::headless

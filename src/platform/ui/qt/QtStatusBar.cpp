@@ -63,4 +63,14 @@ QSystemTrayIcon* QtStatusBar::trayIcon(const StatusItem& item) const {
     return it == icons_.end() ? nullptr : it->second.get();
 }
 
+bool QtStatusBar::knowsFrameOf(const StatusItem& item) const {
+    QSystemTrayIcon* icon = trayIcon(item);
+    return icon && !icon->geometry().isEmpty();
+}
+
+// Qt watches the tray selection and the StatusNotifierWatcher, so a tray that appears later is seen.
+bool QtStatusBar::isAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 } // namespace ui::qt

@@ -16,6 +16,8 @@ public:
     void itemDidChange(StatusItem& item) override;
     void removeItem(StatusItem& item) override;
     Rect frameOf(const StatusItem& item) const override;
+    bool isAvailable() const override;
+    bool knowsFrameOf(const StatusItem& item) const override;
 
     QSystemTrayIcon* trayIcon(const StatusItem& item) const;
 

@@ -87,7 +87,12 @@ void QtWindow::sync() {
     }
     applying_ = true;
     const Qt::WindowFlags flags = flagsFor(*model);
-    if (flags != windowFlags()) setWindowFlags(flags);
+    // Qt adds hints of its own to the flags it reports, and setting flags hides the window, so only a
+    // change of the model's own flags is applied.
+    if (!appliedFlags_ || flags != *appliedFlags_) {
+        setWindowFlags(flags);
+        appliedFlags_ = flags;
+    }
     setWindowTitle(QString::fromStdString(model->title()));
     const Rect content = server_.coordinates().toQt(model->contentRectForFrameRect(model->frame()));
     const QRect geometry(
@@ -101,7 +106,7 @@ void QtWindow::sync() {
             X11Desktop::showOnAllDesktops(x11 ? x11->display() : nullptr, winId());
         }
     }
-    if (!model->isVisible() && isVisible()) hide();
+    if (!model->isVisible() && isVisible() && !pressHeld_) hide();
     if (!model->isVisible()) animationFrame_.invalidate();
     applying_ = false;
 }
@@ -166,6 +171,7 @@ void QtWindow::sendMouse(EventType type, QMouseEvent* qt, int clicks) {
 }
 
 void QtWindow::mousePressEvent(QMouseEvent* e) {
+    pressHeld_ = true;
     if (e->button() == Qt::LeftButton) sendMouse(EventType::LeftMouseDown, e, 1);
     if (e->button() == Qt::RightButton) sendMouse(EventType::RightMouseDown, e, 1);
 }
@@ -178,6 +184,10 @@ void QtWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 void QtWindow::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) sendMouse(EventType::LeftMouseUp, e, 1);
     if (e->button() == Qt::RightButton) sendMouse(EventType::RightMouseUp, e, 1);
+    if (e->buttons() != Qt::NoButton) return;
+    pressHeld_ = false;
+    // What was ordered out during the press goes now.
+    sync();
 }
 
 void QtWindow::mouseMoveEvent(QMouseEvent* e) {

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QLineEdit;
 
@@ -77,6 +78,10 @@ private:
     QLineEdit* lineEdit_ = nullptr;
     bool applying_ = false;
     bool translucent_ = false;
+    // A button is held since a press in this window: ordered out meanwhile, it stays mapped until the
+    // release, so the release reaches the view that took the press (a popover's own quit button).
+    bool pressHeld_ = false;
+    std::optional<Qt::WindowFlags> appliedFlags_;
 };
 
 } // namespace ui::qt

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
@@ -123,12 +124,29 @@ void QtWindowServer::restack() {
 void QtWindowServer::windowDidOrder(Window& window) {
     prune();
     if (window.weak_from_this().expired()) return;
-    QtWindow& native = this->native(window);
-    native.sync();
-    if (window.isVisible()) {
-        native.redraw();
-        restack();
+    native(window);
+    scheduleOrdering();
+}
+
+void QtWindowServer::scheduleOrdering() {
+    if (orderingScheduled_) return;
+    orderingScheduled_ = true;
+    if (!orderingGuard_) orderingGuard_ = std::make_unique<QObject>();
+    QTimer::singleShot(0, orderingGuard_.get(), [this] { applyOrdering(); });
+}
+
+void QtWindowServer::applyOrdering() {
+    orderingScheduled_ = false;
+    prune();
+    Window* key = Application::shared().keyWindow();
+    for (auto& native : windows_) {
+        const bool wasVisible = native->isVisible();
+        native->sync();
+        if (native->isVisible() && !wasVisible) native->redraw();
     }
+    restack();
+    if (QtWindow* native = key ? nativeWindow(*key) : nullptr)
+        if (native->isVisible() && !native->isActiveWindow()) native->activateWindow();
 }
 
 void QtWindowServer::windowDidChangeFrame(Window& window) {

@@ -7,6 +7,7 @@
 #include "platform/ui/qt/DesktopCoordinates.h"
 
 #include <QMetaObject>
+#include <QObject>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,12 +49,19 @@ private:
     void prune();
     // Back to front, so each window ends above those the model orders behind it.
     void restack();
+    // Ordering is applied at the end of the run-loop turn, so a window shown and ordered out again in
+    // one turn is never mapped (no flash, no focus taken from the user's program).
+    void scheduleOrdering();
+    void applyOrdering();
 
     std::vector<std::unique_ptr<QtWindow>> windows_;
     mutable std::optional<bool> compositing_;
     QMetaObject::Connection stateChanged_;
     QMetaObject::Connection focusChanged_;
     Cursor cursor_ = Cursor::Arrow;
+    // Cancels a scheduled ordering when the server goes first.
+    std::unique_ptr<QObject> orderingGuard_;
+    bool orderingScheduled_ = false;
 };
 
 } // namespace ui::qt

@@ -115,6 +115,26 @@ TEST_F(QtWindowTest, ScreenshotShowsTheCardTheButtonTheChineseLabelAndTheField) 
     EXPECT_FALSE(near(shot.pixelColor(21, 41), 0, 175, 204, 30));
 }
 
+// A window ordered front and out in one run-loop turn is never mapped; one ordered front beside it is.
+TEST_F(QtWindowTest, AWindowShownAndOrderedOutInOneTurnIsNeverMapped) {
+    auto hidden = std::make_shared<Window>(Rect{100, 100, 200, 100}, Window::Titled);
+    auto shown = std::make_shared<Window>(Rect{400, 100, 200, 100}, Window::Titled);
+    hidden->makeKeyAndOrderFront();
+    hidden->orderOut();
+    shown->orderFront();
+    bool everMapped = false;
+    ASSERT_TRUE(pumpUntil([&] {
+        QtWindow* native = windows->nativeWindow(*hidden);
+        everMapped = everMapped || (native && native->isVisible());
+        QtWindow* other = windows->nativeWindow(*shown);
+        return other && other->isVisible() && other->windowHandle()->isExposed();
+    }));
+    EXPECT_FALSE(everMapped);
+    // Not even made on the X server: showing it would have mapped it for a moment.
+    ASSERT_NE(windows->nativeWindow(*hidden), nullptr);
+    EXPECT_FALSE(windows->nativeWindow(*hidden)->testAttribute(Qt::WA_WState_Created));
+}
+
 TEST_F(QtWindowTest, ATranslucentBorderlessCardIsShapedWithoutACompositor) {
     auto w = std::make_shared<Window>(Rect{300, 200, 120, 80}, Window::Borderless);
     w->setOpaque(false);
@@ -134,6 +154,33 @@ TEST_F(QtWindowTest, ATranslucentBorderlessCardIsShapedWithoutACompositor) {
     EXPECT_TRUE(mask.contains(QPoint(60, 40)));
     EXPECT_FALSE(mask.contains(QPoint(1, 1)));
     EXPECT_FALSE(mask.contains(QPoint(118, 78)));
+}
+
+// A press that orders its own window out (a monitor closing a popover) still lets the button have the
+// release; the window goes once the button is up.
+TEST_F(QtWindowTest, AWindowOrderedOutDuringAPressKeepsItUntilTheRelease) {
+    auto w = std::make_shared<Window>(Rect{100, 100, 200, 100}, Window::Titled);
+    int clicks = 0;
+    auto button = Button::withTitle("Quit", [&](Control&) { ++clicks; });
+    button->setFrame({50, 30, 100, 40});
+    w->contentView()->addSubview(button);
+    show(w);
+    const auto monitor = Application::shared().addLocalMonitorForEvents(
+        eventMaskFor(EventType::LeftMouseDown), [&](const Event& e) -> std::optional<Event> {
+            w->orderOut();
+            return e;
+        });
+    const QPointF at(100, 50);
+    QMouseEvent press(QEvent::MouseButtonPress, at, native->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(native, &press);
+    ASSERT_FALSE(pumpUntil([&] { return !native->isVisible(); }, 0.2)) << "hidden while the button is held";
+    QMouseEvent release(QEvent::MouseButtonRelease, at, native->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(native, &release);
+    Application::shared().removeMonitor(monitor);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(pumpUntil([&] { return !native->isVisible(); }));
 }
 
 TEST_F(QtWindowTest, AClickOnTheNativeWindowReachesTheModelButton) {

@@ -1,0 +1,160 @@
+// Draws the main window's pictures into the folder given as the only argument: the twelve sidebar icons
+// (grey, and white for the selected entry on teal), the two logos and the low-battery picture.
+// Built and run by scripts/draw-shell-pictures.
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+const QColor kGrey(112, 112, 112);
+const QColor kTeal(0, 175, 204);
+const QColor kPrimary(38, 12, 12);
+constexpr int kIcon = 24;
+// Drawn at twice the size and scaled down, for smooth edges at 1x.
+constexpr int kScale = 2;
+
+using Drawing = std::function<void(QPainter&)>;
+
+void save(const QString& folder, const QString& name, QSize size, const Drawing& draw) {
+    QImage big(size * kScale, QImage::Format_ARGB32_Premultiplied);
+    big.fill(Qt::transparent);
+    QPainter p(&big);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(kScale, kScale);
+    draw(p);
+    p.end();
+    big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(folder + "/" + name + ".png");
+}
+
+QPen stroke(const QColor& color, double width = 1.8) {
+    QPen pen(color, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+void mouse(QPainter& p, const QColor& c) {
+    p.setPen(stroke(c));
+    p.drawRoundedRect(QRectF(6.5, 3, 11, 18), 5.5, 5.5);
+    p.drawLine(QPointF(12, 3.5), QPointF(12, 9));
+    p.drawLine(QPointF(7, 10), QPointF(17, 10));
+}
+
+void speech(QPainter& p, const QColor& c) {
+    p.setPen(stroke(c));
+    QPainterPath bubble;
+    bubble.addRoundedRect(QRectF(3, 4, 18, 12), 3, 3);
+    p.drawPath(bubble);
+    p.drawLine(QPointF(8, 16), QPointF(7, 20.5));
+    p.drawLine(QPointF(7, 20.5), QPointF(12, 16));
+    QFont f("Noto Sans CJK SC");
+    f.setPixelSize(8);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(3, 4, 18, 12), Qt::AlignCenter, "文A");
+}
+
+void gear(QPainter& p, const QColor& c) {
+    p.setPen(stroke(c));
+    QPainterPath teeth;
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        teeth.moveTo(12 + 6.5 * std::cos(a), 12 + 6.5 * std::sin(a));
+        teeth.lineTo(12 + 9 * std::cos(a), 12 + 9 * std::sin(a));
+    }
+    p.drawPath(teeth);
+    p.drawEllipse(QPointF(12, 12), 6.5, 6.5);
+    p.drawEllipse(QPointF(12, 12), 2.5, 2.5);
+}
+
+void wave(QPainter& p, const QColor& c) {
+    p.setPen(stroke(c, 2));
+    const double heights[] = {4, 10, 16, 8, 12, 5};
+    for (int i = 0; i < 6; ++i) {
+        const double x = 4.5 + i * 3;
+        p.drawLine(QPointF(x, 12 - heights[i] / 2), QPointF(x, 12 + heights[i] / 2));
+    }
+}
+
+void sun(QPainter& p, const QColor& c) {
+    p.setPen(stroke(c));
+    p.drawEllipse(QPointF(12, 12), 4, 4);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4;
+        p.drawLine(QPointF(12 + 7 * std::cos(a), 12 + 7 * std::sin(a)),
+                   QPointF(12 + 9.5 * std::cos(a), 12 + 9.5 * std::sin(a)));
+    }
+}
+
+void pen(QPainter& p, const QColor& c) {
+    p.setPen(stroke(c));
+    p.drawLine(QPointF(6, 18), QPointF(16, 8));
+    p.drawLine(QPointF(8.5, 20.5), QPointF(18.5, 10.5));
+    p.drawLine(QPointF(16, 8), QPointF(18.5, 10.5));
+    p.drawLine(QPointF(6, 18), QPointF(8.5, 20.5));
+    p.setBrush(c);
+    p.drawEllipse(QPointF(20, 5), 1.8, 1.8);
+    p.setBrush(Qt::NoBrush);
+}
+
+void logo(QPainter& p, const QString& line) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kTeal);
+    p.drawEllipse(QRectF(2, 4, 32, 32));
+    p.setPen(stroke(Qt::white, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(12, 10, 12, 20), 6, 6);
+    p.drawLine(QPointF(18, 11), QPointF(18, 16));
+    p.setPen(kPrimary);
+    QFont name("Noto Sans");
+    name.setPixelSize(19);
+    name.setBold(true);
+    p.setFont(name);
+    p.drawText(QRectF(40, 2, 120, 24), Qt::AlignLeft | Qt::AlignVCenter, "Sorvane");
+    QFont sub("Noto Sans CJK SC");
+    sub.setPixelSize(10);
+    p.setFont(sub);
+    p.setPen(QColor(112, 112, 112));
+    p.drawText(QRectF(40, 24, 120, 14), Qt::AlignLeft | Qt::AlignVCenter, line);
+}
+
+void lowBattery(QPainter& p) {
+    const QColor red(230, 60, 50);
+    p.setPen(stroke(red, 1.6));
+    p.drawRoundedRect(QRectF(1.5, 2.5, 25, 13), 2.5, 2.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(red);
+    p.drawRoundedRect(QRectF(27.5, 6.5, 2.5, 5), 1, 1);
+    p.drawRect(QRectF(4, 5, 5, 8));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) return 2;
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    struct Icon {
+        const char* name;
+        void (*draw)(QPainter&, const QColor&);
+    };
+    const Icon icons[] = {{"mouseSetting_icon", mouse},    {"smartSetting_icon", speech},
+                          {"softwareManager_icon", gear},  {"personalitySetting_icon", wave},
+                          {"preferences_icon", sun},       {"laserPenSetting_icon", pen}};
+    for (const Icon& icon : icons) {
+        save(folder, icon.name, {kIcon, kIcon}, [&](QPainter& p) { icon.draw(p, kGrey); });
+        save(folder, QString(icon.name) + "_td", {kIcon, kIcon}, [&](QPainter& p) { icon.draw(p, Qt::white); });
+    }
+    save(folder, "1_titleIcon", {160, 40}, [](QPainter& p) { logo(p, "AI Voice Mouse"); });
+    save(folder, "1_titleIcon_CN", {160, 40}, [](QPainter& p) { logo(p, "智能语音鼠标"); });
+    save(folder, "lowElectric", {31, 18}, lowBattery);
+    return 0;
+}

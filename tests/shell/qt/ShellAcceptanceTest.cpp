@@ -1,0 +1,233 @@
+// The shell as the user meets it, on the Qt backend under a private Xvfb with our own tray: the icon docks
+// without a device, a click on it opens the no-device popover, the simulated receiver brings the window
+// up, every sidebar page shows for three kinds of device, and a second launch brings the window forward.
+// Each grab is saved in the test's output folder.
+#include "core/HNLLocalizedString.h"
+#include "core/SVMouseInfoItem.h"
+#include "core/SVUserInfoData.h"
+#include "device/DeviceNotifications.h"
+#include "platform/audio/FakeAudioDevices.h"
+#include "platform/input/FakeEventMonitorPort.h"
+#include "platform/input/FakeGlobalHotKeys.h"
+#include "platform/system/linux/SingleInstance.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Popover.h"
+#include "platform/ui/StatusItem.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/qt/QtFixture.h"
+#include "platform/ui/qt/QtWindow.h"
+#include "shell/AppDelegate.h"
+#include "shell/SVGuideViewController.h"
+#include "shell/widgets/SVTabItem.h"
+#include "support/DeviceSimulator.h"
+#include "support/TrayHost.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <X11/extensions/XTest.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace ui::qt::testing {
+namespace {
+
+// The sidebar is 200 pt wide; its entries are 48 pt high from 80 pt below its top.
+constexpr int kSidebarWidth = 200;
+constexpr int kFirstEntryTop = 80;
+constexpr int kEntryHeight = 48;
+constexpr int kTolerance = 12;
+constexpr int kClickAttempts = 3;
+constexpr double kGrabSeconds = 2;
+// How long a closed popover is watched for opening again.
+constexpr double kSettleSeconds = 0.3;
+
+bool near(QColor c, int r, int g, int b) {
+    return std::abs(c.red() - r) <= kTolerance && std::abs(c.green() - g) <= kTolerance &&
+           std::abs(c.blue() - b) <= kTolerance;
+}
+
+// Pixels in the rectangle clearly darker than the light background they lie on.
+int inked(const QImage& shot, QRect area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(shot.pixel(x, y)) < 160) ++count;
+    return count;
+}
+
+class ShellAcceptance : public QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        context.setService<platform::AudioDevices>(std::make_unique<platform::FakeAudioDevices>());
+        context.setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
+        context.setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
+        simulator = std::make_unique<devicesim::DeviceSimulator>();
+        trayDisplay = XOpenDisplay(nullptr);
+        ASSERT_NE(trayDisplay, nullptr);
+        tray = std::make_unique<platform::TrayHost>(trayDisplay);
+        ASSERT_TRUE(tray->ownsTray());
+    }
+    void TearDown() override {
+        Application::shared().setDelegate(nullptr);
+        tray.reset();
+        if (trayDisplay) XCloseDisplay(trayDisplay);
+    }
+
+    bool pump(const std::function<bool()>& done, double seconds = 5) {
+        return pumpUntil(
+            [&] {
+                tray->processEvents();
+                return done();
+            },
+            seconds);
+    }
+    void clickAt(int x, int y) {
+        XTestFakeMotionEvent(trayDisplay, -1, x, y, 0);
+        XTestFakeButtonEvent(trayDisplay, 1, True, 0);
+        XTestFakeButtonEvent(trayDisplay, 1, False, 0);
+        XFlush(trayDisplay);
+    }
+    // The middle of the icon docked last (Qt may dock its icon again as it changes), on the root window.
+    void clickOnIcon() {
+        const ::Window icon = tray->docks().back().icon;
+        XWindowAttributes attributes{};
+        XGetWindowAttributes(trayDisplay, icon, &attributes);
+        int x = 0, y = 0;
+        ::Window child = 0;
+        XTranslateCoordinates(trayDisplay, icon, DefaultRootWindow(trayDisplay), attributes.width / 2,
+                              attributes.height / 2, &x, &y, &child);
+        clickAt(x, y);
+    }
+    QImage grab(const ui::Window& window) {
+        QtWindow* native = windows->nativeWindow(window);
+        if (!native) return {};
+        // The window's own painting, whatever lies over it on the screen.
+        return native->grab().toImage();
+    }
+    void save(const QImage& shot, const std::string& name) {
+        const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(shot.save(QString::fromStdString((folder / (name + ".png")).string())));
+    }
+    // Shows the entry's page, grabs the window once it shows the teal band at the entry's row, and
+    // checks the logo and the entry titles are drawn.
+    void checkPage(AppDelegate& app, SVTabItem& entry, std::size_t row, const std::string& name) {
+        SCOPED_TRACE(name);
+        app.itemClicked(entry);
+        const int bandY = kFirstEntryTop + kEntryHeight * int(row) + kEntryHeight / 2;
+        QImage shot;
+        const bool banded = pump(
+            [&] {
+                shot = grab(*app.window());
+                return !shot.isNull() && near(shot.pixelColor(8, bandY), 0, 175, 204);
+            },
+            kGrabSeconds);
+        ASSERT_FALSE(shot.isNull());
+        save(shot, name);
+        ASSERT_TRUE(banded) << shot.pixelColor(8, bandY).name().toStdString();
+        EXPECT_GT(inked(shot, QRect(20, 20, 160, 40)), 40) << "the logo";
+        const int otherRow = row == 0 ? 1 : 0;
+        EXPECT_GT(inked(shot, QRect(70, kFirstEntryTop + kEntryHeight * otherRow + 10, 120, 28)), 20)
+            << "an entry's title";
+        // The page pane is white and nothing covers it.
+        EXPECT_TRUE(near(shot.pixelColor(kSidebarWidth + 400, 400), 255, 255, 255));
+    }
+    void checkEveryEntry(AppDelegate& app, const std::string& device) {
+        const auto entries = app.btnArr();
+        for (std::size_t row = 0; row < entries.size(); ++row)
+            checkPage(app, *entries[row], row, device + "-page" + std::to_string(entries[row]->tag()));
+    }
+
+    std::unique_ptr<devicesim::DeviceSimulator> simulator;
+    Display* trayDisplay = nullptr;
+    std::unique_ptr<platform::TrayHost> tray;
+};
+
+TEST_F(ShellAcceptance, FromTheTrayToEveryPage) {
+    auto& user = SVUserInfoData::sharedInstance();
+    auto& app = AppDelegate::sharedInstance();
+    auto& application = Application::shared();
+    application.setDelegate(&app);
+    application.finishLaunching();
+
+    ASSERT_TRUE(pump([&] { return !tray->docks().empty(); })) << "the icon never docked";
+    ASSERT_TRUE(app.statusItem());
+    EXPECT_EQ(app.statusItem()->button().image()->name(), "Icon_Dis");
+
+    // The icon may take a moment to map after the dock, so an unanswered click is tried again.
+    bool shown = false;
+    for (int attempt = 0; attempt < kClickAttempts && !shown; ++attempt) {
+        clickOnIcon();
+        shown = pump([&] { return app.isShow() && app.popover()->isShown(); }, 1.0);
+    }
+    ASSERT_TRUE(shown) << "no popover";
+    auto& guide = static_cast<SVGuideViewController&>(*app.popover()->contentViewController());
+    EXPECT_EQ(guide.tipLabel1()->stringValue(), HNLLocalizedString::hnlAppLocalizedString("未监测到设备"));
+    EXPECT_EQ(guide.tipLabel2()->stringValue(),
+              HNLLocalizedString::hnlAppLocalizedString("连接设备后，开始使用"));
+    QImage popover;
+    ASSERT_TRUE(pump([&] {
+        popover = grab(*app.popover()->window());
+        return !popover.isNull() && inked(popover, popover.rect().adjusted(10, 10, -10, -10)) > 100;
+    }));
+    save(popover, "no-device-popover");
+    // The second click on the icon closes it, and it stays closed.
+    clickOnIcon();
+    ASSERT_TRUE(pump([&] { return !app.isShow(); })) << "the second click left the popover open";
+    EXPECT_FALSE(pump([&] { return app.isShow(); }, kSettleSeconds)) << "the popover opened again";
+    clickOnIcon();
+    ASSERT_TRUE(pump([&] { return app.isShow() && app.popover()->isShown(); }));
+
+    // The simulated receiver arrives: the icon turns, the popover closes, the window opens a second later.
+    auto& receiver = simulator->plugReceiver({0x248A, 0x60AB, 0x100, "SER-1", {{0xFF91, 1}}});
+    devicesim::SimulatedMouse mouse;
+    mouse.model = 0;
+    receiver.answerQueries(devicesim::FrameFamily::plan6, mouse);
+    ASSERT_TRUE(pump([&] { return user.isConnect(); }, 10)) << "the receiver never connected";
+    ASSERT_TRUE(pump([&] { return app.statusItem()->button().image()->name() == "Icon"; }));
+    EXPECT_FALSE(app.isShow());
+    ASSERT_TRUE(pump([&] { return app.window()->isVisible(); }, 5)) << "the window did not open";
+
+    user.mouseInfoItem().setMouseType(0);
+    context.notificationCenter().post("kUpdateLeftItemNotification");
+    checkEveryEntry(app, "mouse");
+    // The two pages without an entry, through an entry of their tag.
+    for (const int tag : {4, 5}) {
+        auto& entry = *app.btnArr().front();
+        entry.setTag(tag);
+        checkPage(app, entry, 0, "mouse-page" + std::to_string(tag));
+    }
+    user.mouseInfoItem().setMouseType(72);
+    context.notificationCenter().post("kUpdateLeftItemNotification");
+    ASSERT_EQ(app.btnArr().size(), 5u);
+    checkEveryEntry(app, "type72");
+    user.mouseInfoItem().setMouseType(202);
+    context.notificationCenter().post("kUpdateLeftItemNotification");
+    EXPECT_EQ(app.selectIndex(), 7);
+    checkEveryEntry(app, "pointer");
+
+    // Closed, the window opens again from the tray menu's first item.
+    app.window()->close();
+    ASSERT_TRUE(pump([&] { return !app.window()->isVisible(); }));
+    const auto& menu = app.statusItem()->menu();
+    ASSERT_TRUE(menu && menu->items().size() == 2);
+    auto& open = *menu->items().front();
+    EXPECT_EQ(open.title(), HNLLocalizedString::hnlAppLocalizedString("打开Sorvane"));
+    open.action()(open);
+    ASSERT_TRUE(pump([&] { return app.window()->isVisible(); }));
+
+    // A second launch brings it forward.
+    app.window()->close();
+    const std::string socket = context.paths().documents() + "/instance.sock";
+    const auto instance = platform::SingleInstance::listen(
+        socket, *loop, [](const std::string&) { Application::shared().reopen(); });
+    ASSERT_TRUE(instance);
+    ASSERT_TRUE(platform::SingleInstance::tellRunningInstance(socket, ""));
+    ASSERT_TRUE(pump([&] { return app.window()->isVisible(); })) << "the second launch did not reopen";
+}
+
+} // namespace
+} // namespace ui::qt::testing
