@@ -10,4 +10,7 @@ public:
     // Reloads the assistant page (whose address carries the token) in its window, which stays ordered out.
     // With no window built yet there is no page to reload.
     virtual void initSubViews() {}
+    // Activates the application and brings the assistant window to the front; with no window built yet
+    // there is nothing to show.
+    virtual void showInWindow() {}
 };

@@ -6,6 +6,7 @@
 #include "device/usb/HIDDevice.h"
 #include "platform/audio/FakeAudioDevices.h"
 #include "platform/audio/FakeSystemVolume.h"
+#include "platform/input/FakeEventMonitorPort.h"
 #include "platform/input/FakeGlobalHotKeys.h"
 #include "shell/AppDelegate.h"
 #include "shell/ShellTestBed.h"
@@ -32,6 +33,9 @@ struct HandOver {
         context.setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
     platform::FakeSystemVolume& volume =
         context.setService<platform::SystemVolume>(std::make_unique<platform::FakeSystemVolume>(0.5));
+    // Start-up starts the key-action runner's button monitors.
+    platform::FakeEventMonitorPort& monitors =
+        context.setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
     std::vector<std::string> notifications;
     platform::ObserverBag observers;
 
