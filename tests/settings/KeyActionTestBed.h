@@ -19,7 +19,9 @@
 #include "translate/SVTranslateManager.h"
 #include "voice/SVAudioMonitorService.h"
 
+#include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,28 @@ public:
 
 private:
     Log& log_;
+};
+
+// A press the runner was handed: press kind, key kind and the milliseconds since the script began.
+struct Reported {
+    std::int64_t kind, key, at;
+    bool operator==(const Reported&) const = default;
+};
+inline std::ostream& operator<<(std::ostream& out, const Reported& r) {
+    return out << "{" << r.kind << ", key " << r.key << ", " << r.at << " ms}";
+}
+
+class ListeningRunner : public SVKeyPressManager {
+public:
+    explicit ListeningRunner(platform::RunLoop& loop) : loop_(loop), start_(loop.now()) {}
+    void handlePressKeyEvent(std::int64_t pressEvent, std::int64_t keyType) override {
+        reported.push_back({pressEvent, keyType, std::lround((loop_.now() - start_) * 1000)});
+    }
+    std::vector<Reported> reported;
+
+private:
+    platform::RunLoop& loop_;
+    double start_;
 };
 
 struct LayoutRow {

@@ -1,33 +1,12 @@
 #include "KeyActionTestBed.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
+using keyactiontest::ListeningRunner;
+using keyactiontest::Reported;
 using keyactiontest::TestBed;
-
-// A press the runner was handed: press kind, key kind and the milliseconds since the script began.
-struct Reported {
-    std::int64_t kind, key, at;
-    bool operator==(const Reported&) const = default;
-};
-std::ostream& operator<<(std::ostream& out, const Reported& r) {
-    return out << "{" << r.kind << ", key " << r.key << ", " << r.at << " ms}";
-}
-
-class ListeningRunner : public SVKeyPressManager {
-public:
-    explicit ListeningRunner(platform::RunLoop& loop) : loop_(loop), start_(loop.now()) {}
-    void handlePressKeyEvent(std::int64_t pressEvent, std::int64_t keyType) override {
-        reported.push_back({pressEvent, keyType, std::lround((loop_.now() - start_) * 1000)});
-    }
-    std::vector<Reported> reported;
-
-private:
-    platform::RunLoop& loop_;
-    double start_;
-};
 
 // A script of the other mouse buttons: 'd' down, 'u' up, a number waits that many seconds.
 struct RecogniserCase {
