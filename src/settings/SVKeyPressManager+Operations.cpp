@@ -2,8 +2,8 @@
 // long press runs it too.
 #include "core/HNLLocalizedString.h"
 #include "core/SVDesktopKeyReport.h"
-#include "core/SVToolManager.h"
 #include "core/SVMouseInfoItem.h"
+#include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
 #include "core/postKeyboardEvent.h"
 #include "device/SVMouseCommandManager.h"
@@ -23,7 +23,6 @@ namespace {
 namespace mackey = platform::mackey;
 namespace macflag = platform::macflag;
 
-constexpr std::uint64_t kLongPress = 3, kLongRelease = 4;
 constexpr std::int64_t kEnterCode = 50;
 constexpr double kDeleteRepeat = 0.1;
 constexpr double kTranslateDelay = 0.4;
@@ -66,7 +65,7 @@ void type(const KeyChord& chord) {
 
 } // namespace
 
-const SVKeyPressManager::OperationRow SVKeyPressManager::kOperations[] = {
+const SVKeyPressManager::OperationRow SVKeyPressManager::kOperations[kOperationCount] = {
     {&SVKeyPressManager::defaultVoiceKey, true},        // 0 no action chosen
     {nullptr, false},                                   // 1 "Action_IT": the page's DPI rows
     {&SVKeyPressManager::voiceTyping, true},            // 2 "Action_VI"
@@ -101,7 +100,7 @@ void SVKeyPressManager::voiceToggle(std::int64_t n, std::uint64_t pressKind) {
     const std::int64_t running = voice().hadStart() ? lastPressType_ : 0;
     if (running != n && running != 0) return;
     lastPressType_ = n;
-    if (pressKind == kLongRelease || voice().hadStart()) {
+    if (pressKind == SVPressRecognizer::kLongRelease || voice().hadStart()) {
         lastPressType_ = 0;
         device().sendCloseMicData();
         voice().hidCallbackType(n + 1);
@@ -113,12 +112,13 @@ void SVKeyPressManager::voiceToggle(std::int64_t n, std::uint64_t pressKind) {
 
 void SVKeyPressManager::defaultVoiceKey(const Press& press) {
     auto& user = SVUserInfoData::sharedInstance();
-    const bool held = press.kind == kLongPress || press.kind == kLongRelease;
-    if (!user.isConnect() || !held || press.key != 2 ||
+    const bool held =
+        press.kind == SVPressRecognizer::kLongPress || press.kind == SVPressRecognizer::kLongRelease;
+    if (!user.isConnect() || !held || press.key != kCentreKey ||
         user.mouseInfoItem().deviceType() != kDefaultVoiceDeviceType ||
         user.chipPlan() != kDefaultVoiceChipPlan || user.sno().value_or("").empty())
         return;
-    if (press.kind == kLongRelease && !voice().hadStart()) return;
+    if (press.kind == SVPressRecognizer::kLongRelease && !voice().hadStart()) return;
     const bool translate = voice().isTranslate();
     if (voice().hadStart()) {
         device().sendCloseMicData();
@@ -161,9 +161,9 @@ void SVKeyPressManager::showDesktop(const Press&) {
 }
 
 void SVKeyPressManager::deleteKey(const Press& press) {
-    if (press.kind == kLongPress)
+    if (press.kind == SVPressRecognizer::kLongPress)
         startDelTimer();
-    else if (press.kind != kLongRelease)
+    else if (press.kind != SVPressRecognizer::kLongRelease)
         sendDelOperation();
 }
 

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr std::int64_t kCentreKey = 2;
-constexpr std::uint64_t kLongPress = 3, kLongRelease = 4;
-constexpr std::uint64_t kLastOperation = 26;
 // This product's function switch turns every key of the mouse off.
 constexpr std::int64_t kSwitchedProduct = 260;
 
@@ -55,7 +52,8 @@ void SVKeyPressManager::handlePressKeyEvent(std::int64_t pressEvent, std::int64_
     auto& user = SVUserInfoData::sharedInstance();
     if (platform::integerValue(user.productCode()) == kSwitchedProduct && !user.funcSwitch()) return;
     const auto kind = static_cast<std::uint64_t>(pressEvent);
-    const std::uint64_t lookupKind = kind == kLongRelease ? kLongPress : kind;
+    const std::uint64_t lookupKind =
+        kind == SVPressRecognizer::kLongRelease ? SVPressRecognizer::kLongPress : kind;
     std::uint64_t operation = 0;
     std::string attr0;
     // Every marked action is taken in turn, so the last one in the layout wins.
@@ -72,8 +70,8 @@ void SVKeyPressManager::handlePressKeyEvent(std::int64_t pressEvent, std::int64_
             }
         }
     user.setKeyAction(operation);
-    if (operation > kLastOperation) return;
+    if (operation >= kOperationCount) return;
     const OperationRow& row = kOperations[operation];
-    if (!row.run || (kind == kLongRelease && !row.onRelease)) return;
+    if (!row.run || (kind == SVPressRecognizer::kLongRelease && !row.onRelease)) return;
     (this->*row.run)(Press{kind, static_cast<std::uint64_t>(keyType), std::move(attr0)});
 }

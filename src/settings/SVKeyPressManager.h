@@ -30,6 +30,8 @@ public:
     std::int64_t lastPressType() const { return lastPressType_; }
 
 private:
+    // The key kind of the extra mouse buttons.
+    static constexpr std::int64_t kCentreKey = 2;
     struct Press {
         std::uint64_t kind;
         std::uint64_t key;
@@ -40,7 +42,9 @@ private:
         Operation run; // nullptr: the number has no action of its own
         bool onRelease;
     };
-    static const OperationRow kOperations[];
+    // Operation numbers 0 to 26; a higher one runs nothing.
+    static constexpr std::uint64_t kOperationCount = 27;
+    static const OperationRow kOperations[kOperationCount];
 
     // --- the operations ---
     void defaultVoiceKey(const Press& press);

@@ -2,12 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr std::uint64_t kSingle = 1, kDouble = 2, kLong = 3, kLongRelease = 4;
-
-} // namespace
-
 void SVPressRecognizer::buttonDown() {
     if (++pressCount_ == 3) pressCount_ = 1;
     // A second click within the wait turns the sequence into a double press; a check from an earlier
@@ -29,10 +23,10 @@ void SVPressRecognizer::buttonUp() {
 }
 
 void SVPressRecognizer::longPressReached() {
-    if (lastKeyPressType_ == kLong) return;
+    if (lastKeyPressType_ == kLongPress) return;
     pressCount_ = 0;
-    lastKeyPressType_ = kLong;
-    report_(kLong);
+    lastKeyPressType_ = kLongPress;
+    report_(kLongPress);
 }
 
 void SVPressRecognizer::endHold(std::int64_t held) {

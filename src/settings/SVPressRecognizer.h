@@ -10,7 +10,8 @@
 
 class SVPressRecognizer {
 public:
-    // 1 single, 2 double, 3 long press (the button still down), 4 release after a long press.
+    // The press kinds the key actions are chosen by.
+    static constexpr std::uint64_t kSingle = 1, kDouble = 2, kLongPress = 3, kLongRelease = 4;
     using Report = std::function<void(std::uint64_t pressKind)>;
 
     // A hold of 1000 ms or more is long; a release after 351 ms or more is a single press at once; a shorter
