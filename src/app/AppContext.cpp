@@ -4,6 +4,8 @@
 #include "platform/audio/pulse/PulseAudioDevices.h"
 #include "platform/audio/pulse/PulseAudioPlayer.h"
 #include "platform/ble/linux/BluezAdapter.h"
+#include "platform/desktop/RecordingShowDesktop.h"
+#include "platform/desktop/x11/X11ShowDesktop.h"
 #include "platform/foundation/FileUserDefaults.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/linux/LinuxSystemInfo.h"
@@ -21,6 +23,7 @@
 #include "platform/input/x11/X11KeyChordNames.h"
 #include "platform/input/x11/X11KeyPoster.h"
 #include "platform/input/x11/X11PointerLocation.h"
+#include "platform/power/linux/LogindPowerManagement.h"
 #include "platform/system/linux/PosixSpawner.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/websocket/beast/BeastWebSocketConnector.h"
@@ -55,13 +58,15 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<u
     setService<platform::AudioCapture>(std::make_unique<platform::PulseAudioCapture>());
     setService<platform::WebSocketConnector>(std::make_unique<platform::BeastWebSocketConnector>(loop));
     // No dictation engine: the vendor's is not available on Linux, so dictation always uses the cloud.
+    setService<platform::PowerManagement>(std::make_unique<platform::LogindPowerManagement>(loop));
     ui::qt::QtBackend::install(*this);
     installDesktopInput();
     install();
 }
 
-// Typing, hot keys and global monitors go through the X server (the clipboard goes through Qt). Without
-// one (a Wayland session without XWayland, a bare console) the app still runs, with those features inert.
+// Typing, hot keys, global monitors and show desktop go through the X server (the clipboard goes through Qt).
+// Without one (a Wayland session without XWayland, a bare console) the app still runs, with those features
+// inert.
 void AppContext::installDesktopInput() {
     // Shortcut views name chords from the chord table alone, with or without a display.
     setService<platform::KeyChordNames>(std::make_unique<platform::X11KeyChordNames>());
@@ -73,6 +78,7 @@ void AppContext::installDesktopInput() {
         setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
         setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
         setService<platform::PointerLocation>(std::make_unique<platform::FixedPointerLocation>());
+        setService<platform::ShowDesktop>(std::make_unique<platform::RecordingShowDesktop>());
         return;
     }
     auto& x = setService<platform::X11Connection>(std::move(connection));
@@ -80,4 +86,5 @@ void AppContext::installDesktopInput() {
     setService<platform::GlobalHotKeys>(std::make_unique<platform::X11GlobalHotKeys>(x));
     setService<platform::EventMonitorPort>(std::make_unique<platform::X11EventMonitorPort>(x));
     setService<platform::PointerLocation>(std::make_unique<platform::X11PointerLocation>(x));
+    setService<platform::ShowDesktop>(std::make_unique<platform::X11ShowDesktop>(x));
 }

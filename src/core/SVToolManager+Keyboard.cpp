@@ -1,10 +1,10 @@
 // The tool manager's typing: pasting through the general pasteboard, recorded shortcuts, copying the
 // selection, and the key-name and character-code conversions.
 #include "General/QZKit/QZPasteboard.h"
+#include "core/SVDesktopKeyReport.h"
 #include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
 #include "core/postKeyboardEvent.h"
-#include "device/SVMouseCommandManager.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/TextNumber.h"
@@ -21,9 +21,6 @@ namespace {
 namespace mackey = platform::mackey;
 namespace macflag = platform::macflag;
 
-// Command+C as a keyboard report through the receiver: the left-GUI modifier bit and the usage of C.
-constexpr std::uint8_t kHidModifierCommand = 8;
-constexpr std::uint8_t kHidUsageC = 6;
 constexpr double kCopyDelay = 0.1;
 
 struct ModifierSymbol {
@@ -112,7 +109,7 @@ void SVToolManager::getText(std::function<void(const std::string&)> callback) {
     const auto remembered = pasteboard.firstString();
     pasteboard.clear();
     if (SVUserInfoData::sharedInstance().compatibleModeSwitch())
-        SVMouseCommandManager::sharedInstance().sendKeyCommandDataKeyCode1(kHidModifierCommand, kHidUsageC);
+        SVDesktopKeyReport::send(SVDesktopChord::Copy);
     else
         postKeyboardEvent(mackey::C, true, macflag::Command);
     context.runLoop().after(kCopyDelay, [remembered, callback = std::move(callback)] {

@@ -12,4 +12,7 @@ public:
     virtual void initSubViews() {}
     // Orders the assistant window out; with none built there is nothing to hide.
     virtual void hiddenWindow() {}
+    // Activates the application and brings the assistant window to the front; with no window built yet
+    // there is nothing to show.
+    virtual void showInWindow() {}
 };

@@ -10,3 +10,7 @@ SVTranslateManager& SVTranslateManager::sharedInstance() {
 void SVTranslateManager::snipTranslate() {
     platform::Log::write("screenshot translation asked for; screen snipping is not built yet");
 }
+
+void SVTranslateManager::hyperTranslate() {
+    platform::Log::write("selection translation asked for; the translation window is not built yet");
+}

@@ -1,5 +1,5 @@
-// Translation of selected text and screenshots. For now it offers the screenshot hot key's entry; the
-// snipping overlay comes with the translation pages.
+// Translation of selected text and screenshots. For now it offers the entries of the screenshot hot key and
+// the key actions; the snipping overlay and the translation window come with the translation pages.
 #pragma once
 
 class SVTranslateManager {
@@ -9,4 +9,7 @@ public:
 
     // Starts the screen snipping for a screenshot translation.
     virtual void snipTranslate();
+    // Translates the selection, which the caller copied to the pasteboard beforehand, in the translation
+    // window.
+    virtual void hyperTranslate();
 };

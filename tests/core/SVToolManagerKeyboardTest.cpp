@@ -133,10 +133,11 @@ TEST_F(Typing, CopyingTheSelectionHandsOverWhatTheApplicationCopied) {
     EXPECT_EQ(pasteboard.firstString(), "the selection");
 }
 
-TEST_F(Typing, InCompatibleModeTheReceiverTypesTheCopy) {
+TEST_F(Typing, InCompatibleModeTheReceiverTypesTheDesktopsCopy) {
     ASSERT_TRUE(SVUserInfoData::sharedInstance().compatibleModeSwitch());
     SVToolManager::getText([](const std::string&) {});
-    EXPECT_EQ(device.keyCommands, (std::vector<std::pair<int, int>>{{8, 6}}));
+    // Control+C: the receiver's left-GUI bit would be Super here.
+    EXPECT_EQ(device.keyCommands, (std::vector<std::pair<int, int>>{{1, 6}}));
     EXPECT_TRUE(keys.posts().empty());
 }
 

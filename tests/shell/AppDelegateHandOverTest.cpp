@@ -33,7 +33,7 @@ struct HandOver {
         context.setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
     platform::FakeSystemVolume& volume =
         context.setService<platform::SystemVolume>(std::make_unique<platform::FakeSystemVolume>(0.5));
-    // Start-up starts the key-action runner's button monitors and the popover's mouse monitor.
+    // Start-up starts the key-action runner's button monitors.
     platform::FakeEventMonitorPort& monitors =
         context.setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
     std::vector<std::string> notifications;

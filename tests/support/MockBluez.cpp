@@ -1,13 +1,12 @@
 #include "support/MockBluez.h"
 
+#include "support/DbusMockProcess.h"
 #include "support/spawnProgram.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 
 namespace bluezmock {
 
@@ -36,11 +35,7 @@ MockBluez::MockBluez() {
         error_ = bus_.error();
         return;
     }
-    if (const char* previous = std::getenv("DBUS_SYSTEM_BUS_ADDRESS")) {
-        hadSystemBus_ = true;
-        previousSystemBus_ = previous;
-    }
-    ::setenv("DBUS_SYSTEM_BUS_ADDRESS", bus_.address().c_str(), 1);
+    systemBus_.emplace(bus_.address());
     startMock();
 }
 
@@ -48,39 +43,12 @@ MockBluez::~MockBluez() {
     proxies_.clear();
     connection_.reset();
     test::stopProgram(mockPid_);
-    if (!bus_.error().empty()) return;
-    if (hadSystemBus_)
-        ::setenv("DBUS_SYSTEM_BUS_ADDRESS", previousSystemBus_.c_str(), 1);
-    else
-        ::unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
 }
 
 bool MockBluez::startMock() {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    mockPid_ = test::spawnProgram({kPython, "-m", "dbusmock", "--template", "bluez5"},
-                                  {"DBUS_SYSTEM_BUS_ADDRESS=" + bus_.address()}, &actions);
-    posix_spawn_file_actions_destroy(&actions);
-    if (mockPid_ <= 0) {
-        error_ = "cannot start python3 -m dbusmock";
-        return false;
-    }
     connection_ = sdbus::createSystemBusConnection();
-    auto bus = sdbus::createProxy(*connection_, "org.freedesktop.DBus", "/org/freedesktop/DBus");
-    // The mock needs a moment to claim its name; it gets ten seconds at most.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        bool owned = false;
-        bus->callMethod("NameHasOwner")
-            .onInterface("org.freedesktop.DBus")
-            .withArguments("org.bluez")
-            .storeResultsTo(owned);
-        if (owned) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    error_ = "the mock did not claim org.bluez";
-    return false;
+    mockPid_ = test::startDbusMock(bus_.address(), "bluez5", "org.bluez", *connection_, error_);
+    return error_.empty();
 }
 
 sdbus::IProxy& MockBluez::proxy(const std::string& path) {
@@ -136,16 +104,7 @@ void MockBluez::update(const std::string& path, const std::string& interface, co
 
 std::vector<std::vector<sdbus::Variant>> MockBluez::calls(const std::string& path,
                                                           const std::string& method) {
-    std::vector<sdbus::Struct<std::uint64_t, std::vector<sdbus::Variant>>> logged;
-    proxy(path)
-        .callMethod("GetMethodCalls")
-        .onInterface(kMockInterface)
-        .withArguments(method)
-        .storeResultsTo(logged);
-    std::vector<std::vector<sdbus::Variant>> out;
-    for (const auto& call : logged)
-        out.push_back(std::get<1>(call));
-    return out;
+    return test::mockCalls(proxy(path), method);
 }
 
 void MockBluez::callWithBytes(const std::string& path, const std::string& interface,

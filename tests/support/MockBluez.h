@@ -4,10 +4,12 @@
 #pragma once
 
 #include "support/PrivateBus.h"
+#include "support/SystemBusOverride.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sdbus-c++/sdbus-c++.h>
 #include <string>
 #include <vector>
@@ -59,8 +61,7 @@ private:
     test::PrivateBus bus_;
     std::string error_;
     pid_t mockPid_ = -1;
-    bool hadSystemBus_ = false;
-    std::string previousSystemBus_;
+    std::optional<test::SystemBusOverride> systemBus_;
     std::unique_ptr<sdbus::IConnection> connection_;
     std::map<std::string, std::unique_ptr<sdbus::IProxy>> proxies_;
 };

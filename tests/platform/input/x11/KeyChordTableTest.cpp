@@ -26,6 +26,9 @@ TEST(KeyChordTable, TranslatesTheChordsTheAppTypes) {
         {mackey::DownArrow, macflag::Command, {XK_End, {XK_Control_L}}},
         {mackey::LeftArrow, macflag::Command | macflag::Shift, {XK_Home, {XK_Shift_L}}},
         {mackey::LeftArrow, 0, {XK_Left, {}}},
+        // The browser's back and forward, as the key actions post them.
+        {mackey::LeftArrow, macflag::Option, {XK_Left, {XK_Alt_L}}},
+        {mackey::RightArrow, macflag::Option, {XK_Right, {XK_Alt_L}}},
         {mackey::Delete, macflag::NonCoalesced, {XK_BackSpace, {}}},
         {mackey::ForwardDelete, 0, {XK_Delete, {}}},
         {mackey::Return, 0, {XK_Return, {}}},
