@@ -84,8 +84,18 @@ protected:
         while (starts(logText(logs)) == before && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ::kill(app, SIGTERM);
+        // An app that does not end on SIGTERM fails the test rather than hanging it.
         int status = 0;
-        ::waitpid(app, &status, 0);
+        const auto quitDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (::waitpid(app, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > quitDeadline) {
+                ::kill(app, SIGKILL);
+                ::waitpid(app, &status, 0);
+                ADD_FAILURE() << "the app did not quit on SIGTERM";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         return logText(logs);
     }

@@ -114,7 +114,8 @@ int QtRunLoop::run() {
 }
 
 void QtRunLoop::quit() {
-    post([] { QCoreApplication::quit(); });
+    // exit(), not quit(): a window that refuses to close must not keep the loop running.
+    post([] { QCoreApplication::exit(0); });
 }
 
 } // namespace ui::qt

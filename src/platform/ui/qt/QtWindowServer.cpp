@@ -192,7 +192,9 @@ void QtWindowServer::setLightAppearance(bool light) {
 }
 
 void QtWindowServer::terminate() {
-    QCoreApplication::quit();
+    // Not quit(): Qt 6 first asks every window to close and gives up when one refuses, and the main window
+    // refuses (closing it only orders it out), so the app would never end.
+    QCoreApplication::exit(0);
 }
 
 } // namespace ui::qt
