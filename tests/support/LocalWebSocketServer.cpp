@@ -13,6 +13,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <utility>
 
 namespace test {
 
@@ -77,6 +78,9 @@ struct LocalWebSocketServer::Impl {
     std::vector<WebSocketFrame> frames;
     std::vector<std::string> targets;
     std::vector<std::weak_ptr<ServerConnection>> connections;
+    // Pushed before any connection finished its upgrade: the client can see the upgrade's answer before the
+    // server's own handler has run, so these go to the first connection once it has.
+    std::vector<WebSocketReply> earlyPushes;
 };
 
 namespace {
@@ -137,6 +141,8 @@ private:
                 self->server_.connections.push_back(self);
                 self->server_.targets.emplace_back(self->request_.target());
             }
+            for (const auto& reply : std::exchange(self->server_.earlyPushes, {}))
+                self->perform(reply);
             self->read();
         });
     }
@@ -295,6 +301,7 @@ void LocalWebSocketServer::push(const WebSocketReply& reply) {
             std::lock_guard lock(impl->mutex);
             connections = impl->connections;
         }
+        if (connections.empty()) impl->earlyPushes.push_back(reply);
         for (const auto& connection : connections)
             if (auto live = connection.lock()) live->perform(reply);
     });

@@ -63,7 +63,7 @@ public:
     void release();
     // Answers every later upgrade request with this HTTP status instead (0 accepts again).
     void refuseUpgrades(int httpStatus);
-    // Sends `reply` on every connection still up.
+    // Sends `reply` on every connection still up; before the first upgrade completes, on that connection.
     void push(const WebSocketReply& reply);
 
     std::vector<WebSocketFrame> frames() const;
