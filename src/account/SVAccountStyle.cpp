@@ -1,5 +1,6 @@
 #include "account/SVAccountStyle.h"
 
+#include "core/HNLLocalizedString.h"
 #include "platform/ui/ConstraintMaker.h"
 #include "platform/ui/ImageView.h"
 
@@ -32,6 +33,10 @@ void addUnderline(ui::View& form, const ui::View& field) {
         m.top().equalTo(field.bottomAnchor());
         m.size().equalTo(ui::Size{kUnderlineWidth, 1});
     });
+}
+
+std::string text(const char* key) {
+    return HNLLocalizedString::hnlAppLocalizedString(key);
 }
 
 } // namespace svaccount

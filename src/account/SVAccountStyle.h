@@ -17,6 +17,7 @@ constexpr ui::Color kBlack{0, 0, 0, 1};
 #include "shell/widgets/SVLabel.h"
 
 #include <memory>
+#include <string>
 
 namespace svaccount {
 // A flat button with a title of the given size and colour, its layer filled and rounded as given; the
@@ -29,4 +30,6 @@ std::shared_ptr<SVLabel> makeLabel(double fontSize, ui::Color text, double weigh
 // property by the forms.
 constexpr double kUnderlineWidth = 220;
 void addUnderline(ui::View& form, const ui::View& field);
+// The UI text for `key` in the selected language.
+std::string text(const char* key);
 } // namespace svaccount

@@ -2,7 +2,6 @@
 
 #include "General/QZKit/NSImage+QZ.h"
 #include "account/SVAccountStyle.h"
-#include "core/HNLLocalizedString.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Context.h"
 #include "platform/ui/ConstraintMaker.h"
@@ -14,10 +13,6 @@ constexpr double kCaptionFont = 12;
 constexpr double kFieldFont = 14;
 constexpr double kCodeButtonFont = 13;
 constexpr double kQRCornerRadius = 10;
-
-std::string text(const char* key) {
-    return HNLLocalizedString::hnlAppLocalizedString(key);
-}
 } // namespace
 
 std::shared_ptr<SVLoginView> SVLoginView::create() {
@@ -30,16 +25,16 @@ std::shared_ptr<SVLoginView> SVLoginView::create() {
 }
 
 void SVLoginView::configTitle() {
-    verificationCodeBtn().setTitle(text("验证码登录"));
-    passwordBtn().setTitle(text("密码登录"));
-    phoneNumLabel().setStringValue(text("手机号"));
-    phoneNumTextField().setPlaceholderString(text("请输入手机号"));
-    authCodeBtn().setTitle(text("获取验证码"));
+    verificationCodeBtn().setTitle(svaccount::text("验证码登录"));
+    passwordBtn().setTitle(svaccount::text("密码登录"));
+    phoneNumLabel().setStringValue(svaccount::text("手机号"));
+    phoneNumTextField().setPlaceholderString(svaccount::text("请输入手机号"));
+    authCodeBtn().setTitle(svaccount::text("获取验证码"));
     // The second field's texts are the code mode's whatever the mode; a mode switch sets its own.
-    authCodeLabel().setStringValue(text("验证码"));
-    authCodeTextField().setPlaceholderString(text("请输入验证码"));
-    qrCodeLabel1().setStringValue(text("扫一扫"));
-    qrCodeLabel2().setStringValue(text("立即登录"));
+    authCodeLabel().setStringValue(svaccount::text("验证码"));
+    authCodeTextField().setPlaceholderString(svaccount::text("请输入验证码"));
+    qrCodeLabel1().setStringValue(svaccount::text("扫一扫"));
+    qrCodeLabel2().setStringValue(svaccount::text("立即登录"));
 }
 
 void SVLoginView::initUIData() {
@@ -54,9 +49,9 @@ void SVLoginView::changeLoginMode(const ui::View& sender) {
     verificationCodeBtn().setTitleColor(code ? ui::Color::white() : svkit::kSecondaryText);
     passwordBtn().setTitleColor(code ? svkit::kSecondaryText : ui::Color::white());
     authCodeBtn().setHidden(!code);
-    authCodeLabel().setStringValue(text(code ? "验证码" : "密码"));
+    authCodeLabel().setStringValue(svaccount::text(code ? "验证码" : "密码"));
     SVMaskableTextField& field = authCodeTextField();
-    field.setPlaceholderString(text(code ? "请输入验证码" : "请输入密码"));
+    field.setPlaceholderString(svaccount::text(code ? "请输入验证码" : "请输入密码"));
     field.setFormatter(code ? std::make_shared<OnlyIntegerValueFormatter>() : nullptr);
     field.setMasked(!code);
     field.setStringValue("");

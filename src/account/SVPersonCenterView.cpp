@@ -1,7 +1,6 @@
 #include "account/SVPersonCenterView.h"
 
 #include "account/SVAccountStyle.h"
-#include "core/HNLLocalizedString.h"
 #include "platform/ui/ConstraintMaker.h"
 
 namespace {
@@ -45,11 +44,10 @@ void SVPersonCenterView::initUIData() {
 }
 
 void SVPersonCenterView::configTitle() {
-    auto text = [](const char* key) { return HNLLocalizedString::hnlAppLocalizedString(key); };
-    transferAudioBtn().setTitle(text("转写音频"));
-    transferRecordBtn().setTitle(text("转写记录"));
-    personThesaurusBtn().setTitle(text("个人词库"));
-    rechargeRecordBtn().setTitle(text("充值记录"));
+    transferAudioBtn().setTitle(svaccount::text("转写音频"));
+    transferRecordBtn().setTitle(svaccount::text("转写记录"));
+    personThesaurusBtn().setTitle(svaccount::text("个人词库"));
+    rechargeRecordBtn().setTitle(svaccount::text("充值记录"));
 }
 
 std::function<void()> SVPersonCenterView::weakly(void (SVPersonCenterView::*fn)()) {

@@ -1,7 +1,6 @@
 #include "account/SVUserInfoView.h"
 
 #include "account/SVAccountStyle.h"
-#include "core/HNLLocalizedString.h"
 #include "platform/ui/ConstraintMaker.h"
 
 namespace {
@@ -14,10 +13,6 @@ constexpr double kRechargeFont = 10;
 constexpr double kRechargeRadius = 9;
 // The change-password title sits a little left of the nickname, so its text lines up with it.
 constexpr double kModifyOutdent = 2;
-
-std::string text(const char* key) {
-    return HNLLocalizedString::hnlAppLocalizedString(key);
-}
 } // namespace
 
 std::shared_ptr<SVUserInfoView> SVUserInfoView::create() {
@@ -30,11 +25,11 @@ std::shared_ptr<SVUserInfoView> SVUserInfoView::create() {
 }
 
 void SVUserInfoView::configTitle() {
-    nickNameLabel().setStringValue(text("昵称"));
-    modifyPasswordBtn().setTitle(text("修改密码"));
-    durtionTimeTipLabel().setStringValue(text("可用时长(分钟):"));
-    durtionTimeLabel().setStringValue(text("1024"));
-    rechargeBtn().setTitle(text("充值"));
+    nickNameLabel().setStringValue(svaccount::text("昵称"));
+    modifyPasswordBtn().setTitle(svaccount::text("修改密码"));
+    durtionTimeTipLabel().setStringValue(svaccount::text("可用时长(分钟):"));
+    durtionTimeLabel().setStringValue(svaccount::text("1024"));
+    rechargeBtn().setTitle(svaccount::text("充值"));
 }
 
 SVLabel& SVUserInfoView::nickNameLabel() {
