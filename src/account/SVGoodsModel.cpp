@@ -1,0 +1,16 @@
+#include "account/SVGoodsModel.h"
+
+const QZFieldList<SVGoodsModel>& SVGoodsModel::fieldList() {
+    using M = SVGoodsModel;
+    static const auto list = QZFieldList<M>()
+                                 .field("alipa", &M::alipa)
+                                 .field("createTime", &M::createTime)
+                                 .field("name", &M::name)
+                                 .field("wechat", &M::wechat)
+                                 .field("remark", &M::remark)
+                                 .field("idStr", &M::idStr, "id")
+                                 .field("type", &M::type)
+                                 .field("goodsSpecs", &M::goodsSpecs)
+                                 .field("status", &M::status);
+    return list;
+}
