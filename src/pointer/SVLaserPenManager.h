@@ -4,8 +4,16 @@
 #pragma once
 
 #include "platform/ui/Color.h"
+#include "platform/ui/Point.h"
 
 #include <cstdint>
+#include <memory>
+
+class QZEventMonitor;
+namespace ui {
+class View;
+class Window;
+} // namespace ui
 
 class SVLaserPenManager {
 public:
@@ -30,10 +38,18 @@ public:
     virtual void dismissEffect();
     virtual void clearDraw();
 
-    // The effects of the modes, started and ended by the operations above.
-    virtual void highlighted() {}
-    virtual void hideHighlighted() {}
-    virtual void showDigitalLightSpot() {}
+    // --- the overlay effects: a borderless window at level 125 over the main screen ---
+    // A new overlay window, not yet shown and not kept.
+    std::shared_ptr<ui::Window> createFullWindow() const;
+    // The spotlight: the screen darkened but for a circle at the pointer.
+    virtual void highlighted();
+    // Ends any overlay effect: the window goes, the monitors are removed, the cursor shows again.
+    virtual void hideHighlighted();
+    // The light spot: a coloured dot following the pointer.
+    virtual void showDigitalLightSpot();
+    void hideDigitalLightSpot();
+    // Moves the current mode's effect to the pointer.
+    void mouseMove();
     virtual void zoomIn() {}
     virtual void dismissZoom() {}
     virtual void startDraw() {}
@@ -91,12 +107,18 @@ public:
     // Set 40 ms after a show outside the hard laser; cleared only by a dismiss in modes 1 to 3.
     bool hasShowEffecf() const { return hasShowEffecf_; }
     void setHasShowEffecf(bool value) { hasShowEffecf_ = value; }
+    const std::shared_ptr<ui::Window>& fullWindow() const { return fullWindow_; }
+    const std::shared_ptr<ui::View>& digitalLightSpotView() const { return digitalLightSpotView_; }
 
 private:
     static bool isPresentationReceiver();
     // The slot the step lands on, or none while no slot is enabled.
     std::int64_t nextEnabledSlot() const;
     void reportModeAfterShow();
+    // The pointer in the overlay's coordinates.
+    static ui::Point pointerPosition();
+    void followPointer();
+    void removeMonitors();
 
     double highlightedMaskAlpha_ = 0.6;
     double highlightedCircleW_ = 300;
@@ -119,4 +141,8 @@ private:
     std::int64_t laserPenIndex_ = 0;
     std::int64_t vioceMode_ = 1;
     bool hasShowEffecf_ = false;
+    std::shared_ptr<ui::Window> fullWindow_;
+    std::shared_ptr<QZEventMonitor> globalEvent_;
+    std::shared_ptr<QZEventMonitor> localEvent_;
+    std::shared_ptr<ui::View> digitalLightSpotView_;
 };

@@ -1,10 +1,12 @@
-// The pointer manager over a receiver with fixed ids, with the device commands, tips and effects it
-// reaches recorded in one list, in virtual time.
+// The pointer manager over a receiver with fixed ids on the headless toolkit, with the device commands,
+// tips and effects it reaches recorded in one list, in virtual time.
 #pragma once
 
 #include "device/SVMouseCommandManager.h"
 #include "device/usb/HIDDevice.h"
 #include "device/usb/SVHidCommandManager.h"
+#include "platform/input/FakeEventMonitorPort.h"
+#include "platform/ui/headless/UiDriver.h"
 #include "pointer/SVLaserPenManager.h"
 #include "shell/SVPopupWindowTool.h"
 #include "support/ReceiverAt.h"
@@ -75,8 +77,8 @@ constexpr std::int64_t kPresentationPid = 0x62AB;
 
 struct PointerBed {
     explicit PointerBed(nlohmann::json stored = nlohmann::json::object(), std::int64_t vid = kPresentationVid,
-                        std::int64_t pid = kPresentationPid)
-        : context(std::move(stored)), vid_(vid), pid_(pid) {
+                        std::int64_t pid = kPresentationPid, bool recordEffects = true)
+        : context(std::move(stored)), vid_(vid), pid_(pid), recordEffects_(recordEffects) {
         launch();
     }
 
@@ -87,6 +89,7 @@ struct PointerBed {
     }
 
     platform::TestContext context;
+    ui::headless::UiDriver ui;
     Calls calls;
     SVLaserPenManager* manager = nullptr;
 
@@ -96,9 +99,29 @@ private:
         context.setShared<SVMouseCommandManager>(std::make_unique<RecordingCommands>(calls));
         context.setShared<SVHidCommandManager>(std::make_unique<RecordingHidCommands>(calls));
         context.setShared<SVPopupWindowTool>(std::make_unique<RecordingTips>(calls));
-        manager = &context.setShared<SVLaserPenManager>(std::make_unique<RecordingEffects>(calls));
+        manager = recordEffects_
+                      ? &context.setShared<SVLaserPenManager>(std::make_unique<RecordingEffects>(calls))
+                      : &SVLaserPenManager::sharedInstance();
     }
     std::int64_t vid_, pid_;
+    bool recordEffects_;
+};
+
+// The manager drawing its effects on the headless toolkit, with the event monitors fed by the test.
+struct OverlayBed : PointerBed {
+    explicit OverlayBed(nlohmann::json stored = nlohmann::json::object())
+        : PointerBed(std::move(stored), kPresentationVid, kPresentationPid, false) {
+        ui.server().setScreens({ui::Screen({{0, 0}, {1440, 900}}, {{0, 0}, {1440, 875}})});
+    }
+    platform::FakeEventMonitorPort& monitors =
+        context.setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
+
+    // The user moves the pointer over another application.
+    void moveElsewhere(ui::Point p) {
+        ui.server().setMouseLocation(p);
+        monitors.sendGlobal({platform::EventType::MouseMoved});
+    }
+    void pointAt(ui::Point p) { ui.server().setMouseLocation(p); }
 };
 
 } // namespace pointertest

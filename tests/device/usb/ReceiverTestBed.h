@@ -42,7 +42,8 @@ public:
     void showLaserPenEffect() override { ++shows; }
     void dismissEffect() override {
         ++dismissals;
-        SVLaserPenManager::dismissEffect();
+        // The effect counts as ended; the real dismiss draws on a toolkit these tests leave out.
+        setHasShowEffecf(false);
     }
     void clearDraw() override { ++clears; }
     int starts = 0, steps = 0, shows = 0, dismissals = 0, clears = 0;
