@@ -4,6 +4,7 @@
 #include "device/usb/HIDDevice.h"
 #include "platform/foundation/AtomicFile.h"
 #include "support/LogCapture.h"
+#include "support/ReceiverAt.h"
 #include "support/TestContext.h"
 
 #include <filesystem>
@@ -14,15 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Receiver : public HIDDevice {
-public:
-    Receiver(std::uint16_t vid, std::uint16_t pid) : vid_(vid), pid_(pid) {}
-    std::int64_t currentVid() const override { return vid_; }
-    std::int64_t currentPid() const override { return pid_; }
-
-private:
-    std::uint16_t vid_, pid_;
-};
+using devicesim::ReceiverAt;
 
 std::string read(const std::string& path) {
     bool ok = false;
@@ -127,7 +120,7 @@ TEST_F(SVToolManagerFiles, SampleRateFollowsTheConnectedDevice) {
         user.setSamplingRate(c.samplingRate);
         user.mouseInfoItem().setDeviceType(c.deviceType);
         user.mouseInfoItem().setFirmwareVersion(c.firmware);
-        if (c.fixedRateReceiver) context.setShared<HIDDevice>(std::make_unique<Receiver>(0x248A, 0x64AB));
+        if (c.fixedRateReceiver) context.setShared<HIDDevice>(std::make_unique<ReceiverAt>(0x248A, 0x64AB));
         EXPECT_EQ(SVToolManager::wavSampleRate(), c.rate) << c.name;
     }
 }

@@ -51,6 +51,15 @@ void Application::activateIgnoringOtherApps(bool) {
     setActive(true);
 }
 
+void Application::hideCursor() {
+    if (cursorHides_++ == 0) server_.setCursorHidden(true);
+}
+
+void Application::unhideCursor() {
+    if (cursorHides_ == 0) return;
+    if (--cursorHides_ == 0) server_.setCursorHidden(false);
+}
+
 void Application::setActive(bool active) {
     if (active == active_) return;
     Window* before = keyWindow();

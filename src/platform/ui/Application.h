@@ -80,6 +80,11 @@ public:
     Appearance appearance() const { return appearance_; }
     void setAppearance(Appearance appearance);
     void beep() { server_.beep(); }
+    // Counted as AppKit counts them: the cursor shows again only when every hide had its unhide. An unhide
+    // without a hide leaves the count at 0, so a later hide still hides.
+    void hideCursor();
+    void unhideCursor();
+    int cursorHideCount() const { return cursorHides_; }
 
     // For Window.
     void orderFront(Window& window);
@@ -107,6 +112,7 @@ private:
     std::weak_ptr<Window> key_;
     std::vector<Monitor> monitors_;
     MonitorId nextMonitor_ = 1;
+    int cursorHides_ = 0;
 };
 
 } // namespace ui

@@ -33,6 +33,9 @@ public:
     virtual void keyWindowDidChange(Window* key) = 0;
 
     virtual void setCursor(Cursor cursor) = 0;
+    // Hides or shows the pointer over the whole desktop, whatever its shape; a backend that cannot, ignores
+    // it.
+    virtual void setCursorHidden(bool hidden) { (void)hidden; }
     virtual void beep() = 0;
     // Asks the desktop to bring the application to the front.
     virtual void activate() = 0;

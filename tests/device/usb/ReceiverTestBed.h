@@ -16,6 +16,7 @@
 #include "shell/SVPopupWindowTool.h"
 #include "support/DeviceFrames.h"
 #include "support/DeviceSimulator.h"
+#include "support/ReceiverAt.h"
 #include "support/TestContext.h"
 #include "voice/SVAudioMonitorService.h"
 
@@ -41,7 +42,8 @@ public:
     void showLaserPenEffect() override { ++shows; }
     void dismissEffect() override {
         ++dismissals;
-        SVLaserPenManager::dismissEffect();
+        // The effect counts as ended; the real dismiss draws on a toolkit these tests leave out.
+        setHasShowEffecf(false);
     }
     void clearDraw() override { ++clears; }
     int starts = 0, steps = 0, shows = 0, dismissals = 0, clears = 0;
@@ -90,16 +92,7 @@ inline devicesim::Bytes status(std::initializer_list<std::pair<std::size_t, std:
     return report;
 }
 
-// The receiver link as its neighbours see it: only which receiver is open.
-class ReceiverAt : public HIDDevice {
-public:
-    ReceiverAt(std::int64_t vid, std::int64_t pid) : vid_(vid), pid_(pid) {}
-    std::int64_t currentVid() const override { return vid_; }
-    std::int64_t currentPid() const override { return pid_; }
-
-private:
-    std::int64_t vid_, pid_;
-};
+using devicesim::ReceiverAt;
 
 // How often `text` occurs among the lines (log lines, notification names).
 inline std::size_t count(const std::vector<std::string>& lines, const std::string& text) {

@@ -26,6 +26,7 @@ public:
     void windowNeedsDisplay(Window&) override { ++displays_; }
     void keyWindowDidChange(Window* key) override { reportedKey_ = key; }
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
+    void setCursorHidden(bool hidden) override { cursorHidden_ = hidden; }
     void beep() override { ++beeps_; }
     void activate() override { ++activations_; }
     void terminate() override { terminated_ = true; }
@@ -35,6 +36,7 @@ public:
     int displays() const { return displays_; }
     Window* reportedKeyWindow() const { return reportedKey_; }
     Cursor cursor() const { return cursor_; }
+    bool isCursorHidden() const { return cursorHidden_; }
     int beeps() const { return beeps_; }
     int activations() const { return activations_; }
     bool terminated() const { return terminated_; }
@@ -48,6 +50,7 @@ private:
     int displays_ = 0;
     Window* reportedKey_ = nullptr;
     Cursor cursor_ = Cursor::Arrow;
+    bool cursorHidden_ = false;
     int beeps_ = 0;
     int activations_ = 0;
     bool terminated_ = false;
