@@ -2,6 +2,8 @@
 // token; the window, its page and the other operations come with the translation pages.
 #pragma once
 
+#include <string>
+
 class SVAIWindowTool {
 public:
     virtual ~SVAIWindowTool() = default;
@@ -10,4 +12,6 @@ public:
     // Reloads the assistant page (whose address carries the token) in its window, which stays ordered out.
     // With no window built yet there is no page to reload.
     virtual void initSubViews() {}
+    // Asks the assistant page the question; with no page built yet nobody hears it.
+    virtual void requestChatGPT(const std::string& /*question*/) {}
 };
