@@ -2,6 +2,8 @@
 // token; the window, its page and the other operations come with the translation pages.
 #pragma once
 
+#include <string>
+
 class SVAIWindowTool {
 public:
     virtual ~SVAIWindowTool() = default;
@@ -15,4 +17,6 @@ public:
     // Activates the application and brings the assistant window to the front; with no window built yet
     // there is nothing to show.
     virtual void showInWindow() {}
+    // Asks the assistant page the question; with no page built yet nobody hears it.
+    virtual void requestChatGPT(const std::string& /*question*/) {}
 };

@@ -7,3 +7,23 @@ SVWebApiAsrService& SVWebApiAsrService::sharedInstance() {
 }
 
 void SVWebApiAsrService::startRecord() {}
+
+void SVWebApiAsrService::beginAsrIsTransferAudio(bool /*isTransfer*/, AsrResultHandler block) {
+    resultHandler_ = std::move(block);
+}
+
+void SVWebApiAsrService::endAsr() {}
+
+void SVWebApiAsrService::cancelAsr() {
+    resultHandler_ = nullptr;
+}
+
+void SVWebApiAsrService::addStatusListener(
+    const std::shared_ptr<SVSpeechManagerRecognitionStatusChangeProtocol>& listener) {
+    listeners_.addObject(listener);
+}
+
+void SVWebApiAsrService::removeStatusListener(
+    const SVSpeechManagerRecognitionStatusChangeProtocol* listener) {
+    listeners_.removeObject(listener);
+}

@@ -84,6 +84,11 @@ void LocalHttpServer::on(const std::string& method, const std::string& path, Scr
     script_[method + " " + path] = std::move(reply);
 }
 
+void LocalHttpServer::on(const std::string& method, const std::string& path, Responder responder) {
+    std::lock_guard lock(mutex_);
+    responders_[method + " " + path] = std::move(responder);
+}
+
 std::vector<RecordedRequest> LocalHttpServer::requests() const {
     std::lock_guard lock(mutex_);
     return requests_;
@@ -105,12 +110,16 @@ void LocalHttpServer::handle(const std::string& method, const void* opaqueReques
 
     std::unique_lock lock(mutex_);
     requests_.push_back(std::move(recorded));
-    auto it = script_.find(method + " " + request.path);
-    if (it == script_.end()) {
+    const std::string route = method + " " + request.path;
+    ScriptedReply reply;
+    if (auto responder = responders_.find(route); responder != responders_.end()) {
+        reply = responder->second(requests_.back());
+    } else if (auto it = script_.find(route); it != script_.end()) {
+        reply = it->second;
+    } else {
         response.status = 404;
         return;
     }
-    const ScriptedReply reply = it->second;
     if (reply.neverAnswer) {
         stopped_.wait(lock, [this] { return stopping_; });
         return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -63,6 +64,10 @@ public:
     // Answers requests of `method` to `path` (the path without the query) with `reply`; later scripts for
     // the same route replace earlier ones. Unscripted routes answer 404.
     void on(const std::string& method, const std::string& path, ScriptedReply reply);
+    // Answers the route with whatever responder makes of each request (called on the server's thread,
+    // under the server's lock); it takes precedence over a fixed script for the same route.
+    using Responder = std::function<ScriptedReply(const RecordedRequest&)>;
+    void on(const std::string& method, const std::string& path, Responder responder);
     std::vector<RecordedRequest> requests() const;
     std::size_t requestCount() const;
 
@@ -77,6 +82,7 @@ private:
     std::condition_variable stopped_;
     bool stopping_ = false;
     std::map<std::string, ScriptedReply> script_;
+    std::map<std::string, Responder> responders_;
     std::vector<RecordedRequest> requests_;
     std::thread thread_;
 };

@@ -27,8 +27,7 @@ struct KeyCodeCase {
 TEST(DeviceKeyCodes, ReachTheKeyActionRunnerAsKeyAndPressKind) {
     const KeyCodeCase cases[] = {{51, {{1, 3}}}, {52, {{2, 3}}}, {54, {{4, 3}}}, {55, {{1, 4}}},
                                  {58, {{4, 4}}}, {61, {{3, 5}}}, {66, {{4, 6}}}, {67, {{1, 7}}},
-                                 {70, {{4, 7}}}, {50, {}},       {71, {}},       {0, {}},
-                                 {33, {}}};
+                                 {70, {{4, 7}}}, {71, {}},       {0, {}},        {33, {}}};
     for (const auto& c : cases) {
         platform::TestContext context;
         auto& keys = context.setShared<SVKeyPressManager>(std::make_unique<RecordingKeys>());

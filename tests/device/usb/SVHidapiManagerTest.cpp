@@ -162,8 +162,9 @@ TEST(SVHidapiManager, Plan2ReportsSetTheirFieldsAndAnnounceTheFirstOne) {
     EXPECT_EQ(bed.item().icType(), 2u) << "8650 is not known on this link";
     EXPECT_EQ(bed.item().mouseType(), 2u);
     EXPECT_EQ(bed.notifications, (std::vector<std::string>{"HadUSBInfoNotification"}));
-    // The pointer's set-up follows the first report, as 17-byte reports.
-    EXPECT_EQ(bed.sent(receiver), (std::vector<std::string>{"0DA5A41E", "0D0515320003"}));
+    // The pointer's set-up follows the first report, as 17-byte reports; a voice key not yet reset since
+    // start-up is reset first.
+    EXPECT_EQ(bed.sent(receiver), (std::vector<std::string>{"0DA5A1", "0DA5A41E", "0D0515320003"}));
     EXPECT_EQ(receiver.writtenReports().back().bytes.size(), 17u);
 }
 
