@@ -2,7 +2,7 @@
 // unmarked row hands its record to `selectedBlock`, whose owner updates the records and sets them again.
 #pragma once
 
-#include "account/SVGoodsSpecsModel.h"
+#include "account/SVGoodsModel.h"
 #include "shell/widgets/SVButton.h"
 #include "shell/widgets/SVLabel.h"
 
