@@ -4,6 +4,8 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextMeasurer.h"
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -153,6 +155,16 @@ std::string TextField::shownText(const std::string& text) const {
     return bullets;
 }
 
+Rect TextField::shownTextRect(Rect bounds) const {
+    // A centring band reaches past a field lower than its font, but the view clips at its bounds: a line
+    // that fits the field starts at its top, and a taller one (a CJK fallback font's line is taller than
+    // the system font's metrics say) shows its middle, cut evenly above and below.
+    const Rect r = textRect(bounds);
+    const double bottom = std::max(r.minY(), bounds.minY());
+    const double top = std::min(r.maxY(), bounds.maxY());
+    return {r.x(), bottom, r.width(), std::max(0.0, top - bottom)};
+}
+
 void TextField::draw(GraphicsContext& g, Rect) {
     const Rect b = bounds();
     if (drawsBackground_) g.fill(Path::rect(b), background_, FillRule::NonZero);
@@ -163,7 +175,8 @@ void TextField::draw(GraphicsContext& g, Rect) {
     const bool placeholder = value.empty() && !placeholder_.empty();
     const std::string text = placeholder ? placeholder_ : shownText(value);
     if (text.empty()) return;
-    const Rect area = TextLayout::place(text, font(), textRect(b), alignment(), false);
+    const Rect area =
+        TextLayout::place(text, font(), shownTextRect(b), alignment(), VerticalPlacement::TopUnlessTaller);
     g.drawText(text, font(), placeholder ? kPlaceholderColor : textColor_, area);
 }
 

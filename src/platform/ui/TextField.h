@@ -1,7 +1,8 @@
 // A single-line text: a label when neither editable nor selectable, an input field otherwise. It draws
-// its text (or the placeholder) in its text rectangle, which subclasses may move (a field that centres
-// its line vertically); the editor sits over the same rectangle while the field has the keyboard, and
-// every edit passes the formatter, when one is set, before the delegate hears of it.
+// its text (or the placeholder) from the top of its text rectangle, or centred on it when the line is
+// taller; subclasses may move that rectangle (a field that centres its line vertically). The editor sits
+// over the same rectangle while the field has the keyboard, and every edit passes the formatter, when one
+// is set, before the delegate hears of it.
 #pragma once
 
 #include "platform/ui/Color.h"
@@ -86,6 +87,8 @@ protected:
     virtual bool drawsTextWhileEditing() const { return true; }
 
 private:
+    // The part of the text rectangle inside the field's bounds.
+    Rect shownTextRect(Rect bounds) const;
     // What is drawn: bullets in a secure field.
     std::string shownText(const std::string& text) const;
     // Ends the session; the delegate hears of it when anything changed.

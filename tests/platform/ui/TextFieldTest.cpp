@@ -56,7 +56,8 @@ struct RectCase {
 
 class EditorRect : public TextFieldTest, public ::testing::WithParamInterface<RectCase> {};
 
-TEST_P(EditorRect, EqualsTheDrawingRectangle) {
+// The centring band (14 pt) is lower than the line (15.6 pt), which is then centred on it.
+TEST_P(EditorRect, CoversTheTextRectangleAndSharesTheDrawnLinesMiddle) {
     std::shared_ptr<TextField> field = GetParam().centring ? show<CentringField>() : show<TextField>();
     field->setBezeled(GetParam().bezeled);
     field->setStringValue("hello");
@@ -64,9 +65,10 @@ TEST_P(EditorRect, EqualsTheDrawingRectangle) {
     ASSERT_NE(field->currentEditor(), nullptr);
     auto texts = ui.render(*w).operations(Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(field->currentEditor()->frameInWindow(), texts[0].area);
-    EXPECT_EQ(field->currentEditor()->frameInWindow(),
-              field->convertRectTo(field->textRect(field->bounds()), nullptr));
+    const Rect editor = field->currentEditor()->frameInWindow();
+    EXPECT_EQ(editor, field->convertRectTo(field->textRect(field->bounds()), nullptr));
+    EXPECT_DOUBLE_EQ(texts[0].area.midY(), editor.midY());
+    EXPECT_EQ(texts[0].area.minX(), editor.minX());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, EditorRect,
