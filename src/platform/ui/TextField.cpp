@@ -77,8 +77,20 @@ void TextField::setTextColor(Color color) {
 }
 
 void TextField::setPlaceholderString(std::string placeholder) {
+    setPlaceholderAttributedString(AttributedString(std::move(placeholder)));
+}
+
+void TextField::setPlaceholderAttributedString(AttributedString placeholder) {
     placeholder_ = std::move(placeholder);
     appearanceChanged();
+}
+
+Color TextField::placeholderColor() const {
+    return placeholder_.attributesAtIndex(0).foregroundColor.value_or(kPlaceholderColor);
+}
+
+Font TextField::placeholderFont() const {
+    return placeholder_.attributesAtIndex(0).font.value_or(font());
 }
 
 void TextField::setLineBreakMode(LineBreakMode mode) {
@@ -172,12 +184,13 @@ void TextField::draw(GraphicsContext& g, Rect) {
         g.stroke(Path::rect(b.insetBy(0.5, 0.5)), bordered_ ? kBorderColor : kBezelColor, 1, 1);
     if (editor_ && !drawsTextWhileEditing()) return;
     const std::string value = stringValue();
-    const bool placeholder = value.empty() && !placeholder_.empty();
-    const std::string text = placeholder ? placeholder_ : shownText(value);
+    const bool placeholder = value.empty() && !placeholder_.string().empty();
+    const std::string text = placeholder ? placeholder_.string() : shownText(value);
     if (text.empty()) return;
+    const Font shownFont = placeholder ? placeholderFont() : font();
     const Rect area =
-        TextLayout::place(text, font(), shownTextRect(b), alignment(), VerticalPlacement::TopUnlessTaller);
-    g.drawText(text, font(), placeholder ? kPlaceholderColor : textColor_, area);
+        TextLayout::place(text, shownFont, shownTextRect(b), alignment(), VerticalPlacement::TopUnlessTaller);
+    g.drawText(text, shownFont, placeholder ? placeholderColor() : textColor_, area);
 }
 
 } // namespace ui

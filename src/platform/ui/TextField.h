@@ -5,6 +5,7 @@
 // is set, before the delegate hears of it.
 #pragma once
 
+#include "platform/ui/AttributedString.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FieldEditor.h"
@@ -48,8 +49,14 @@ public:
     void setBackgroundColor(Color color);
     Color textColor() const { return textColor_; }
     void setTextColor(Color color);
-    const std::string& placeholderString() const { return placeholder_; }
+    // The hint shown while the field is empty. A plain one draws in the field's font and the toolkit's
+    // grey; an attributed one in the font and colour of its first character, where it gives them.
+    const std::string& placeholderString() const { return placeholder_.string(); }
     void setPlaceholderString(std::string placeholder);
+    const AttributedString& placeholderAttributedString() const { return placeholder_; }
+    void setPlaceholderAttributedString(AttributedString placeholder);
+    Color placeholderColor() const;
+    Font placeholderFont() const;
     LineBreakMode lineBreakMode() const { return lineBreak_; }
     void setLineBreakMode(LineBreakMode mode);
     // Secure fields draw and edit their text as bullets.
@@ -101,7 +108,7 @@ private:
     bool drawsBackground_ = true;
     Color background_ = Color::white();
     Color textColor_ = kTextColor;
-    std::string placeholder_;
+    AttributedString placeholder_;
     LineBreakMode lineBreak_ = LineBreakMode::Clipping;
     std::shared_ptr<Formatter> formatter_;
     Delegate* delegate_ = nullptr;
