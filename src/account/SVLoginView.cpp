@@ -1,6 +1,7 @@
 #include "account/SVLoginView.h"
 
 #include "General/QZKit/NSImage+QZ.h"
+#include "General/QZKit/QZAttributedString.h"
 #include "account/SVAccountStyle.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Context.h"
@@ -28,11 +29,11 @@ void SVLoginView::configTitle() {
     verificationCodeBtn().setTitle(svaccount::text("验证码登录"));
     passwordBtn().setTitle(svaccount::text("密码登录"));
     phoneNumLabel().setStringValue(svaccount::text("手机号"));
-    phoneNumTextField().setPlaceholderString(svaccount::text("请输入手机号"));
+    setPlaceholder(phoneNumTextField(), "请输入手机号");
     authCodeBtn().setTitle(svaccount::text("获取验证码"));
     // The second field's texts are the code mode's whatever the mode; a mode switch sets its own.
     authCodeLabel().setStringValue(svaccount::text("验证码"));
-    authCodeTextField().setPlaceholderString(svaccount::text("请输入验证码"));
+    setPlaceholder(authCodeTextField(), "请输入验证码");
     qrCodeLabel1().setStringValue(svaccount::text("扫一扫"));
     qrCodeLabel2().setStringValue(svaccount::text("立即登录"));
 }
@@ -51,10 +52,15 @@ void SVLoginView::changeLoginMode(const ui::View& sender) {
     authCodeBtn().setHidden(!code);
     authCodeLabel().setStringValue(svaccount::text(code ? "验证码" : "密码"));
     SVMaskableTextField& field = authCodeTextField();
-    field.setPlaceholderString(svaccount::text(code ? "请输入验证码" : "请输入密码"));
+    setPlaceholder(field, code ? "请输入验证码" : "请输入密码");
     field.setFormatter(code ? std::make_shared<OnlyIntegerValueFormatter>() : nullptr);
     field.setMasked(!code);
     field.setStringValue("");
+}
+
+void SVLoginView::setPlaceholder(ui::TextField& field, const char* key) {
+    field.setPlaceholderAttributedString(qz_mutableAttributedStringWithString(
+        svaccount::text(key), phoneNumTextField().font(), svaccount::kLightText));
 }
 
 std::shared_ptr<SVButton> SVLoginView::makeModeButton() {

@@ -60,6 +60,8 @@ private:
     std::shared_ptr<SVLabel> makeCaption(const ui::View& alignLeft, const ui::View& above);
     template <class Field> std::shared_ptr<Field> makeField(const ui::View& caption);
     std::shared_ptr<SVLabel> makeQRCaption(const ui::View& above);
+    // The looked-up hint of `key` on `field`, light grey in the phone field's font, as both fields show it.
+    void setPlaceholder(ui::TextField& field, const char* key);
 
     std::shared_ptr<SVButton> verificationCodeBtn_;
     std::shared_ptr<SVButton> passwordBtn_;

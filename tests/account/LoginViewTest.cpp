@@ -24,6 +24,22 @@ protected:
     std::shared_ptr<SVLoginView> panel;
 };
 
+TEST_F(LoginViewTest, BothPlaceholdersShowLightGreyInThePhoneFieldsFontInEitherMode) {
+    auto drawn = [&](const std::string& text) {
+        for (const auto& op : ui.render(*w).operations(ui::headless::RecordingGraphicsContext::Kind::Text))
+            if (op.name == text) return std::optional(op);
+        return std::optional<ui::headless::RecordingGraphicsContext::Operation>();
+    };
+    const ui::Font phoneFont = panel->phoneNumTextField().font();
+    for (const char* hint : {"请输入手机号", "请输入验证码", "请输入密码"}) {
+        if (std::string(hint) == "请输入密码") ui.click(panel->passwordBtn());
+        const auto op = drawn(hint);
+        ASSERT_TRUE(op) << hint;
+        EXPECT_EQ(op->color, svkit::rgb(204, 204, 204)) << hint;
+        EXPECT_EQ(op->font, phoneFont) << hint;
+    }
+}
+
 TEST_F(LoginViewTest, StartsInCodeModeAndEverySwitchEmptiesTheSecondField) {
     EXPECT_TRUE(inCodeMode());
     EXPECT_EQ(panel->authCodeTextField().placeholderString(), "请输入验证码");

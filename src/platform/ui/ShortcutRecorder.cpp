@@ -122,12 +122,14 @@ void ShortcutRecorder::draw(GraphicsContext& context, Rect) {
     const Font font = Font::systemFont(kFontSize);
     const Rect textArea{box.x(), box.y(), box.width() - kClearWidth, box.height()};
     const std::string text = displayText();
-    context.drawText(text, font, recording_ ? kPrompt : kText,
-                     TextLayout::place(text, font, textArea, TextAlignment::Center, true));
+    context.drawText(
+        text, font, recording_ ? kPrompt : kText,
+        TextLayout::place(text, font, textArea, TextAlignment::Center, VerticalPlacement::Centred));
     if (value_ && !displayOnly_) {
         const Rect clear{box.maxX() - kClearWidth, box.y(), kClearWidth, box.height()};
-        context.drawText(kClearGlyph, font, kPrompt,
-                         TextLayout::place(kClearGlyph, font, clear, TextAlignment::Center, true));
+        context.drawText(
+            kClearGlyph, font, kPrompt,
+            TextLayout::place(kClearGlyph, font, clear, TextAlignment::Center, VerticalPlacement::Centred));
     }
 }
 

@@ -4,6 +4,8 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextMeasurer.h"
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -75,8 +77,20 @@ void TextField::setTextColor(Color color) {
 }
 
 void TextField::setPlaceholderString(std::string placeholder) {
+    setPlaceholderAttributedString(AttributedString(std::move(placeholder)));
+}
+
+void TextField::setPlaceholderAttributedString(AttributedString placeholder) {
     placeholder_ = std::move(placeholder);
     appearanceChanged();
+}
+
+Color TextField::placeholderColor() const {
+    return placeholder_.attributesAtIndex(0).foregroundColor.value_or(kPlaceholderColor);
+}
+
+Font TextField::placeholderFont() const {
+    return placeholder_.attributesAtIndex(0).font.value_or(font());
 }
 
 void TextField::setLineBreakMode(LineBreakMode mode) {
@@ -153,6 +167,16 @@ std::string TextField::shownText(const std::string& text) const {
     return bullets;
 }
 
+Rect TextField::shownTextRect(Rect bounds) const {
+    // A centring band reaches past a field lower than its font, but the view clips at its bounds: a line
+    // that fits the field starts at its top, and a taller one (a CJK fallback font's line is taller than
+    // the system font's metrics say) shows its middle, cut evenly above and below.
+    const Rect r = textRect(bounds);
+    const double bottom = std::max(r.minY(), bounds.minY());
+    const double top = std::min(r.maxY(), bounds.maxY());
+    return {r.x(), bottom, r.width(), std::max(0.0, top - bottom)};
+}
+
 void TextField::draw(GraphicsContext& g, Rect) {
     const Rect b = bounds();
     if (drawsBackground_) g.fill(Path::rect(b), background_, FillRule::NonZero);
@@ -160,11 +184,13 @@ void TextField::draw(GraphicsContext& g, Rect) {
         g.stroke(Path::rect(b.insetBy(0.5, 0.5)), bordered_ ? kBorderColor : kBezelColor, 1, 1);
     if (editor_ && !drawsTextWhileEditing()) return;
     const std::string value = stringValue();
-    const bool placeholder = value.empty() && !placeholder_.empty();
-    const std::string text = placeholder ? placeholder_ : shownText(value);
+    const bool placeholder = value.empty() && !placeholder_.string().empty();
+    const std::string text = placeholder ? placeholder_.string() : shownText(value);
     if (text.empty()) return;
-    const Rect area = TextLayout::place(text, font(), textRect(b), alignment(), false);
-    g.drawText(text, font(), placeholder ? kPlaceholderColor : textColor_, area);
+    const Font shownFont = placeholder ? placeholderFont() : font();
+    const Rect area =
+        TextLayout::place(text, shownFont, shownTextRect(b), alignment(), VerticalPlacement::TopUnlessTaller);
+    g.drawText(text, shownFont, placeholder ? placeholderColor() : textColor_, area);
 }
 
 } // namespace ui

@@ -1,9 +1,11 @@
 // A single-line text: a label when neither editable nor selectable, an input field otherwise. It draws
-// its text (or the placeholder) in its text rectangle, which subclasses may move (a field that centres
-// its line vertically); the editor sits over the same rectangle while the field has the keyboard, and
-// every edit passes the formatter, when one is set, before the delegate hears of it.
+// its text (or the placeholder) from the top of its text rectangle, or centred on it when the line is
+// taller; subclasses may move that rectangle (a field that centres its line vertically). The editor sits
+// over the same rectangle while the field has the keyboard, and every edit passes the formatter, when one
+// is set, before the delegate hears of it.
 #pragma once
 
+#include "platform/ui/AttributedString.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FieldEditor.h"
@@ -47,8 +49,14 @@ public:
     void setBackgroundColor(Color color);
     Color textColor() const { return textColor_; }
     void setTextColor(Color color);
-    const std::string& placeholderString() const { return placeholder_; }
+    // The hint shown while the field is empty. A plain one draws in the field's font and the toolkit's
+    // grey; an attributed one in the font and colour of its first character, where it gives them.
+    const std::string& placeholderString() const { return placeholder_.string(); }
     void setPlaceholderString(std::string placeholder);
+    const AttributedString& placeholderAttributedString() const { return placeholder_; }
+    void setPlaceholderAttributedString(AttributedString placeholder);
+    Color placeholderColor() const;
+    Font placeholderFont() const;
     LineBreakMode lineBreakMode() const { return lineBreak_; }
     void setLineBreakMode(LineBreakMode mode);
     // Secure fields draw and edit their text as bullets.
@@ -86,6 +94,8 @@ protected:
     virtual bool drawsTextWhileEditing() const { return true; }
 
 private:
+    // The part of the text rectangle inside the field's bounds.
+    Rect shownTextRect(Rect bounds) const;
     // What is drawn: bullets in a secure field.
     std::string shownText(const std::string& text) const;
     // Ends the session; the delegate hears of it when anything changed.
@@ -98,7 +108,7 @@ private:
     bool drawsBackground_ = true;
     Color background_ = Color::white();
     Color textColor_ = kTextColor;
-    std::string placeholder_;
+    AttributedString placeholder_;
     LineBreakMode lineBreak_ = LineBreakMode::Clipping;
     std::shared_ptr<Formatter> formatter_;
     Delegate* delegate_ = nullptr;

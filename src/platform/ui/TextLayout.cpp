@@ -12,7 +12,7 @@ Size TextLayout::lineSize(const std::string& text, const Font& font) {
 }
 
 Rect TextLayout::place(const std::string& text, const Font& font, Rect area, TextAlignment alignment,
-                       bool centreVertically) {
+                       VerticalPlacement placement) {
     const Size size = lineSize(text, font);
     const double width = std::min(size.width, area.width());
     double x = area.x();
@@ -20,9 +20,10 @@ Rect TextLayout::place(const std::string& text, const Font& font, Rect area, Tex
         x += (area.width() - width) / 2;
     else if (alignment == TextAlignment::Right)
         x += area.width() - width;
-    const double height = centreVertically ? size.height : area.height();
-    const double y = centreVertically ? area.midY() - height / 2 : area.y();
-    return {x, y, area.maxX() - x, height};
+    const bool centred = placement == VerticalPlacement::Centred ||
+                         (placement == VerticalPlacement::TopUnlessTaller && size.height > area.height());
+    if (!centred) return {x, area.y(), area.maxX() - x, area.height()};
+    return {x, area.midY() - size.height / 2, area.maxX() - x, size.height};
 }
 
 } // namespace ui

@@ -10,15 +10,25 @@
 
 namespace ui {
 
+// How a line stands in the height of its area.
+enum class VerticalPlacement {
+    // Drawn from the area's top: the rectangle covers the whole area.
+    Top,
+    // The line's own height, centred on the area.
+    Centred,
+    // From the top when the line fits the area's height, else centred on it, so that what the area
+    // cannot show is cut evenly above and below instead of all from the bottom.
+    TopUnlessTaller,
+};
+
 class TextLayout {
 public:
     // The size of the text on one line (no wrapping).
     static Size lineSize(const std::string& text, const Font& font);
     // The rectangle the text is drawn in (from its top-left corner): it starts where the alignment puts the
-    // text's first line and reaches the area's right edge; it covers the area's height, or the line's
-    // height centred on it when `centreVertically`. Left-aligned text is drawn in the whole area.
+    // text's first line and reaches the area's right edge; its height follows `placement`.
     static Rect place(const std::string& text, const Font& font, Rect area, TextAlignment alignment,
-                      bool centreVertically);
+                      VerticalPlacement placement);
 };
 
 } // namespace ui

@@ -56,7 +56,8 @@ struct RectCase {
 
 class EditorRect : public TextFieldTest, public ::testing::WithParamInterface<RectCase> {};
 
-TEST_P(EditorRect, EqualsTheDrawingRectangle) {
+// The centring band (14 pt) is lower than the line (15.6 pt), which is then centred on it.
+TEST_P(EditorRect, CoversTheTextRectangleAndSharesTheDrawnLinesMiddle) {
     std::shared_ptr<TextField> field = GetParam().centring ? show<CentringField>() : show<TextField>();
     field->setBezeled(GetParam().bezeled);
     field->setStringValue("hello");
@@ -64,9 +65,10 @@ TEST_P(EditorRect, EqualsTheDrawingRectangle) {
     ASSERT_NE(field->currentEditor(), nullptr);
     auto texts = ui.render(*w).operations(Kind::Text);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(field->currentEditor()->frameInWindow(), texts[0].area);
-    EXPECT_EQ(field->currentEditor()->frameInWindow(),
-              field->convertRectTo(field->textRect(field->bounds()), nullptr));
+    const Rect editor = field->currentEditor()->frameInWindow();
+    EXPECT_EQ(editor, field->convertRectTo(field->textRect(field->bounds()), nullptr));
+    EXPECT_DOUBLE_EQ(texts[0].area.midY(), editor.midY());
+    EXPECT_EQ(texts[0].area.minX(), editor.minX());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, EditorRect,
@@ -98,6 +100,54 @@ INSTANTIATE_TEST_SUITE_P(Inputs, FormatterTyping,
                                            TypingCase{"a wide character", "7\xE4\xB8\xAD", "7", 1},
                                            TypingCase{"deleting all", "5\b", "", 0}),
                          caseName);
+
+struct PlaceholderCase {
+    std::string name;
+    std::optional<Font> font;
+    std::optional<Color> color;
+};
+
+class Placeholder : public TextFieldTest, public ::testing::WithParamInterface<PlaceholderCase> {};
+
+TEST_P(Placeholder, DrawsInItsFirstCharactersAttributesElseTheFieldsFontAndGrey) {
+    const PlaceholderCase& c = GetParam();
+    auto field = show();
+    field->setFont(Font::systemFont(14));
+    field->setTextColor(Color::white());
+    AttributedString hint("请输入手机号");
+    hint.addAttributes({0, 6}, c.font, c.color);
+    field->setPlaceholderAttributedString(hint);
+    auto texts = ui.render(*w).operations(Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].name, "请输入手机号");
+    EXPECT_EQ(texts[0].color, c.color.value_or(TextField::kPlaceholderColor));
+    EXPECT_EQ(texts[0].font, c.font.value_or(field->font()));
+    EXPECT_EQ(field->placeholderString(), "请输入手机号");
+
+    // Typed text shows in the field's own font and colour.
+    field->setStringValue("138");
+    texts = ui.render(*w).operations(Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].color, Color::white());
+    EXPECT_EQ(texts[0].font, field->font());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, Placeholder,
+                         ::testing::Values(PlaceholderCase{"plain", {}, {}},
+                                           PlaceholderCase{"coloured", {}, Color{0.8, 0.8, 0.8, 1}},
+                                           PlaceholderCase{"coloured in its own font", Font::systemFont(12),
+                                                           Color{0.8, 0.8, 0.8, 1}}),
+                         caseName);
+
+TEST_F(TextFieldTest, APlainPlaceholderDropsTheAttributesOfAnEarlierOne) {
+    auto field = show();
+    AttributedString hint("hint");
+    hint.addAttributes({0, 4}, std::nullopt, Color{0.8, 0.8, 0.8, 1});
+    field->setPlaceholderAttributedString(hint);
+    field->setPlaceholderString("plain");
+    EXPECT_EQ(field->placeholderColor(), TextField::kPlaceholderColor);
+    EXPECT_TRUE(field->placeholderAttributedString().spans().empty());
+}
 
 TEST_F(TextFieldTest, DelegateHearsBeginChangeAndEnd) {
     auto field = show();

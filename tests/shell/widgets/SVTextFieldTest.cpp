@@ -2,10 +2,13 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/headless/HeadlessTextMeasurer.h"
 #include "shell/widgets/OnlyIntegerValueFormatter.h"
 #include "shell/widgets/SVKitColors.h"
 #include "shell/widgets/SVLabel.h"
 #include "shell/widgets/SVSecureTextField.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +27,7 @@ struct BandCase {
 
 class CentringBand : public UiTest, public ::testing::WithParamInterface<BandCase> {};
 
-TEST_P(CentringBand, DrawingAndTheEditorShareTheCentredBand) {
+TEST_P(CentringBand, TheEditorCoversTheCentredBandAndTheLineSharesItsMiddle) {
     const BandCase& c = GetParam();
     auto w = window({100, 100, 300, 100});
     auto field = std::make_shared<SVTextField>(Rect{20, 30, 200, c.height});
@@ -40,8 +43,11 @@ TEST_P(CentringBand, DrawingAndTheEditorShareTheCentredBand) {
     ASSERT_EQ(texts.size(), 1u);
     ui.click(*field);
     ASSERT_NE(field->currentEditor(), nullptr);
-    EXPECT_EQ(texts[0].area, field->currentEditor()->frameInWindow());
-    EXPECT_EQ(texts[0].area, field->convertRectTo(band, nullptr));
+    const Rect editor = field->currentEditor()->frameInWindow();
+    EXPECT_EQ(editor, field->convertRectTo(band, nullptr));
+    // The drawn line shares the band's middle: at its top where it fits, else centred on it.
+    EXPECT_NEAR(texts[0].area.midY(), editor.midY(), 0.5);
+    EXPECT_EQ(texts[0].area.minX(), editor.minX());
     // While the editor shows the text through the clear field, the field draws no copy of it.
     EXPECT_TRUE(ui.render(*w).operations(ui::headless::RecordingGraphicsContext::Kind::Text).empty());
 }
@@ -88,6 +94,65 @@ TEST_F(UiTest, KitFieldsHaveATealCaretAndOnlyThePlainOneIsCentred) {
     EXPECT_EQ(secure->textRect(secure->bounds()), secure->ui::TextField::textRect(secure->bounds()));
     EXPECT_NE(plain->textRect(plain->bounds()), plain->ui::TextField::textRect(plain->bounds()));
 }
+
+// A CJK text set in the Latin system font takes its glyphs from a fallback font whose line is taller than
+// the system font's metrics say (Noto Sans CJK's beside DejaVu Sans): here 1.4 em against 1.2 em.
+class FallbackFontMeasurer : public ui::headless::HeadlessTextMeasurer {
+public:
+    static constexpr double kWideLine = 1.4;
+    ui::Size measure(const std::string& text, const ui::Font& font, double width,
+                     double lineSpacing) const override {
+        const ui::Size size = HeadlessTextMeasurer::measure(text, font, width, lineSpacing);
+        const bool wide =
+            std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
+        return wide ? ui::Size{size.width, size.height / 1.2 * kWideLine} : size;
+    }
+};
+
+struct LineCase {
+    std::string name;
+    double pointSize;
+    double height;
+    std::string text;
+};
+
+class LabelLine : public UiTest, public ::testing::WithParamInterface<LineCase> {};
+
+// The line is drawn from the top of its area downwards; where it lies decides whether the view's clip at
+// its bounds cuts the glyphs.
+TEST_P(LabelLine, ShowsWholeWhereItFitsElseItsCentredMiddle) {
+    const LineCase& c = GetParam();
+    context.setService<ui::TextMeasurer>(std::make_unique<FallbackFontMeasurer>());
+    auto w = window({100, 100, 300, 100});
+    auto label = std::make_shared<SVLabel>(Rect{20, 30, 200, c.height});
+    label->setFont(ui::Font::systemFont(c.pointSize));
+    label->setStringValue(c.text);
+    w->contentView()->addSubview(label);
+    w->makeKeyAndOrderFront();
+
+    const auto texts = ui.render(*w).operations(ui::headless::RecordingGraphicsContext::Kind::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    const double line = FallbackFontMeasurer().measure(c.text, label->font(), 0, 0).height;
+    const double top = texts[0].area.maxY(), bottom = top - line;
+    const Rect field = label->convertRectTo(label->bounds(), nullptr);
+    if (line <= c.height) {
+        EXPECT_LE(top, field.maxY());
+        EXPECT_GE(bottom, field.minY());
+        EXPECT_NEAR((top + bottom) / 2, field.midY(), 0.5);
+    } else {
+        EXPECT_NEAR(top - field.maxY(), field.minY() - bottom, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LabelLine,
+                         ::testing::Values(LineCase{"sidebar title", 14, 20, "设备设置"},
+                                           LineCase{"Latin title", 14, 20, "Settings"},
+                                           LineCase{"caption", 10, 16, "可用时长(分钟):"},
+                                           LineCase{"tall field", 13, 40, "中文"},
+                                           LineCase{"Latin in a tall field", 13, 40, "middle"},
+                                           LineCase{"lower than the font", 13, 10, "middle"},
+                                           LineCase{"CJK lower than the font", 12, 14, "验证码"}),
+                         caseName);
 
 struct IntegerCase {
     std::string name;

@@ -52,10 +52,11 @@ void RecordingGraphicsContext::drawImage(const Image& image, const Rect& rect) {
     operations_.push_back(op);
 }
 
-void RecordingGraphicsContext::drawText(const std::string& text, const Font&, const Color& color,
+void RecordingGraphicsContext::drawText(const std::string& text, const Font& font, const Color& color,
                                         const Rect& rect) {
     Operation op = record(Kind::Text, rect);
     op.name = text;
+    op.font = font;
     op.color = color;
     operations_.push_back(op);
 }

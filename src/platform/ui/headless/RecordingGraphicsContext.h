@@ -2,6 +2,7 @@
 // test can ask what was painted where: fills and their colours, strokes, pictures by name, text.
 #pragma once
 
+#include "platform/ui/Font.h"
 #include "platform/ui/GraphicsContext.h"
 
 #include <optional>
@@ -20,6 +21,8 @@ public:
         std::optional<Color> color;
         // Picture name or text.
         std::string name;
+        // The text's font.
+        std::optional<Font> font;
         double alpha = 1;
         double lineWidth = 0;
         double fraction = 1;

@@ -4,8 +4,10 @@
 #include "platform/ui/qt/QtImages.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
 
 namespace ui::qt {
@@ -15,15 +17,17 @@ constexpr double kDegrees = 180 / std::numbers::pi;
 
 // One pass of a box blur along rows (or columns) of a premultiplied ARGB image.
 void boxBlur(QImage& image, int radius, bool rows) {
-    const int width = image.width(), height = image.height();
-    const int lines = rows ? height : width, length = rows ? width : height;
-    std::vector<std::uint32_t> line(static_cast<std::size_t>(length));
+    const int lines = rows ? image.height() : image.width(), length = rows ? image.width() : image.height();
+    // The pixels are reached through one pointer: QImage's writable scanLine() checks for sharing (and may
+    // copy) at every call, which cost more than the blur itself.
+    QRgb* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const qsizetype step = rows ? 1 : stride, next = rows ? stride : 1;
+    std::vector<QRgb> line(static_cast<std::size_t>(length));
     for (int l = 0; l < lines; ++l) {
-        auto pixel = [&](int i) -> QRgb& {
-            return reinterpret_cast<QRgb*>(image.scanLine(rows ? l : i))[rows ? i : l];
-        };
+        QRgb* first = pixels + l * next;
         for (int i = 0; i < length; ++i)
-            line[static_cast<std::size_t>(i)] = pixel(i);
+            line[static_cast<std::size_t>(i)] = first[i * step];
         int sum[4] = {0, 0, 0, 0};
         auto add = [&](int i, int sign) {
             if (i < 0 || i >= length) return;
@@ -36,10 +40,44 @@ void boxBlur(QImage& image, int radius, bool rows) {
         const int span = 2 * radius + 1;
         for (int i = 0; i < length; ++i) {
             add(i + radius, 1);
-            pixel(i) = qRgba(sum[1] / span, sum[2] / span, sum[3] / span, sum[0] / span);
+            first[i * step] = qRgba(sum[1] / span, sum[2] / span, sum[3] / span, sum[0] / span);
             add(i - radius, -1);
         }
     }
+}
+
+// The blurred shadow of a shape given from its image's top-left corner. A repaint mostly finds the shapes
+// of the last one (a panel whose text changed keeps its size), so the last few shadows are kept instead
+// of being blurred again at every repaint; main thread only, as all painting.
+QImage shadowImage(const QPainterPath& shape, QSize size, QRgb color, int radius) {
+    struct Entry {
+        QPainterPath shape;
+        QSize size;
+        QRgb color;
+        int radius;
+        QImage image;
+    };
+    constexpr std::size_t kKept = 8;
+    static std::deque<Entry> kept;
+    for (const Entry& e : kept)
+        if (e.size == size && e.color == color && e.radius == radius && e.shape == shape) return e.image;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(shape, QColor::fromRgba(color));
+    }
+    // Three box blurs come close to the Gaussian blur of Core Animation's shadow radius.
+    const int box = std::max(1, radius / 2);
+    if (radius > 0)
+        for (int pass = 0; pass < 3; ++pass) {
+            boxBlur(image, box, true);
+            boxBlur(image, box, false);
+        }
+    kept.push_front({shape, size, color, radius, image});
+    if (kept.size() > kKept) kept.pop_back();
+    return image;
 }
 
 } // namespace
@@ -150,23 +188,10 @@ void QtGraphicsContext::setShadow(const Shadow& shadow) {
 void QtGraphicsContext::drawShadow(const QPainterPath& devicePath, const Shadow& shadow) {
     const int radius = std::max(0, static_cast<int>(std::lround(shadow.radius)));
     const QRectF area = devicePath.boundingRect().adjusted(-2 * radius, -2 * radius, 2 * radius, 2 * radius);
-    QImage image(area.size().toSize() + QSize(1, 1), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.translate(-area.topLeft());
-        QColor color = toQColor(shadow.color);
-        color.setAlphaF(std::clamp(color.alphaF() * shadow.opacity, 0.0, 1.0));
-        p.fillPath(devicePath, color);
-    }
-    // Three box blurs come close to the Gaussian blur of Core Animation's shadow radius.
-    const int box = std::max(1, radius / 2);
-    if (radius > 0)
-        for (int pass = 0; pass < 3; ++pass) {
-            boxBlur(image, box, true);
-            boxBlur(image, box, false);
-        }
+    QColor color = toQColor(shadow.color);
+    color.setAlphaF(std::clamp(color.alphaF() * shadow.opacity, 0.0, 1.0));
+    const QImage image = shadowImage(devicePath.translated(-area.topLeft()),
+                                     area.size().toSize() + QSize(1, 1), color.rgba(), radius);
     painter_.setWorldTransform(QTransform());
     // The model's offset runs with y up.
     painter_.drawImage(area.topLeft() + QPointF(shadow.offset.width, -shadow.offset.height), image);

@@ -288,6 +288,7 @@ void QtWindow::hostEditor() {
     palette.setColor(QPalette::Base, QtGraphicsContext::toQColor(
                                          field.drawsBackground() ? field.backgroundColor() : Color::white()));
     palette.setColor(QPalette::Text, QtGraphicsContext::toQColor(field.textColor()));
+    palette.setColor(QPalette::PlaceholderText, QtGraphicsContext::toQColor(field.placeholderColor()));
     lineEdit_->setPalette(palette);
     const QString text = QString::fromStdString(editor->string());
     if (lineEdit_->text() != text) lineEdit_->setText(text);
