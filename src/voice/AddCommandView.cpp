@@ -5,6 +5,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/ui/OpenPanel.h"
 #include "shell/AppDelegate.h"
+#include "voice/SVCommandText.h"
 #include "voice/SVCommandViewModel.h"
 #include "voice/SVStoredLocation.h"
 
@@ -80,18 +81,6 @@ std::shared_ptr<SVButton> button(std::function<void()> action) {
     b->setTitleColor(ui::Color::white());
     b->setAction([action = std::move(action)](ui::Control&) { action(); });
     return b;
-}
-
-// The server's message that a failed request carries.
-std::string detailOf(const SVHttpResult& result) {
-    const auto* error = std::get_if<SVError>(&result);
-    return error ? error->domain : std::string();
-}
-
-// The recorder's chord from a shortcut JSON text; key code 0 without modifiers for anything else.
-platform::Shortcut shortcutOf(const std::optional<std::string>& json) {
-    const auto parsed = nlohmann::json::parse(json.value_or(""), nullptr, false);
-    return platform::Shortcut::fromJson(parsed).value_or(platform::Shortcut{});
 }
 
 } // namespace
@@ -296,7 +285,7 @@ void AddCommandView::selectMenuWithIndex(std::int64_t) {
     shortcutsView_->setHidden(kind != Kind::Shortcuts);
     // A bound recorder shows the key's own chord; loading the model's would overwrite it.
     if (model_ && shortcutsView_->associatedUserDefaultsKey().empty())
-        shortcutsView_->setShortcutValue(shortcutOf(model_->customName()));
+        shortcutsView_->setShortcutValue(SVCommandText::shortcutOf(model_->customName()));
 }
 
 void AddCommandView::moreBtnClicked() {
@@ -359,7 +348,7 @@ void AddCommandView::requestCreateCustomizeCmd(const std::shared_ptr<SVVoiceComm
     store.requestDeleteCustomizeCmd(model_, [weak, item](bool success, const SVHttpResult& result) {
         auto self = weak.lock();
         if (!self) return;
-        if (!success) return alert("编辑失败", detailOf(result));
+        if (!success) return alert("编辑失败", SVCommandText::errorDomain(result));
         self->addNewCustomItem(item, true);
     });
 }
@@ -377,7 +366,7 @@ void AddCommandView::addNewCustomItem(const std::shared_ptr<SVVoiceCommandItem>&
                     SVStoredLocation::store(item->customName().value_or(""));
                 return self->finish(true);
             }
-            const std::string detail = detailOf(result);
+            const std::string detail = SVCommandText::errorDomain(result);
             const auto failed = [weak, detail] {
                 alert("创建失败", detail);
                 if (auto view = weak.lock()) view->finish(false);

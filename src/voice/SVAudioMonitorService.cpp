@@ -318,5 +318,3 @@ void SVAudioMonitorService::manualEndAsr() {
     isManualEnd_ = true;
     hadStart_ = false;
 }
-
-void SVAudioMonitorService::requestMatchingCmd(const std::string& /*text*/) {}

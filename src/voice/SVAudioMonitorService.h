@@ -6,6 +6,7 @@
 
 #include "platform/runloop/Timer.h"
 #include "voice/SVSpeechManagerRecognitionStatusChangeProtocol.h"
+#include "voice/SVVoiceCommandItem.h"
 
 #include <cstdint>
 #include <functional>
@@ -69,7 +70,19 @@ public:
                                       const std::string& toLanguageCode, TranslateCallback callback);
 
     // --- voice commands ---
+    // Runs the first of the user's commands, then of the common commands, that the spoken text names;
+    // without one, searches the web for the text.
     virtual void requestMatchingCmd(const std::string& text);
+    // The first command whose word equals the text (trimmed of punctuation at both ends) ignoring case, or
+    // occurs in it with its own case; none for a text that trims to nothing.
+    static std::shared_ptr<SVVoiceCommandItem> searchCmdFromCommandArr(const SVVoiceCommandList& commands,
+                                                                       const std::string& text);
+    // Tries the command's first target, then its second, then searches the web for its word.
+    void openFilePathCmd(const SVVoiceCommandItem& command);
+    // Opens the chosen search engine's results for the text.
+    void openBrowserWithCmdString(const std::string& text);
+    // How many UTF-16 units of `a` occur anywhere in `b`.
+    static std::int64_t searchSameLengthFromStr(const std::string& a, const std::string& b);
 
     bool hadStart() const { return hadStart_; }
     void setHadStart(bool value) { hadStart_ = value; }

@@ -12,6 +12,7 @@
 #include "device/usb/SVHidCommandManager.h"
 #include "platform/audio/FakeAudioDevices.h"
 #include "platform/foundation/AtomicFile.h"
+#include "platform/http/RecordingHttpTransport.h"
 #include "platform/input/FakeGlobalHotKeys.h"
 #include "platform/ui/headless/UiDriver.h"
 #include "settings/SVKeyPressManager.h"
@@ -200,6 +201,9 @@ struct ShellTestBed {
         context.setService<platform::AudioDevices>(std::make_unique<platform::FakeAudioDevices>());
     platform::FakeGlobalHotKeys& hotKeys =
         context.setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
+    // The voice-command page asks the server for its lists as it is built.
+    platform::RecordingHttpTransport& http =
+        context.setService<platform::HttpTransport>(std::make_unique<platform::RecordingHttpTransport>());
     RecordingReceiver& receiver = context.setShared<HIDDevice>(std::make_unique<RecordingReceiver>(calls));
     RecordingBle& ble = context.setShared<SVBLEManager>(std::make_unique<RecordingBle>(calls));
     RecordingUsbCommands& usb =

@@ -4,10 +4,9 @@
 #include "core/SVToolManager.h"
 #include "core/net/SVURLEncoding.h"
 #include "device/usb/ReceiverHotKeys.h"
-#include "platform/input/FakeGlobalHotKeys.h"
 #include "platform/ui/headless/UiDriver.h"
 #include "shell/AppDelegate.h"
-#include "voice/CommandStoreFixture.h"
+#include "voice/CommandPanelFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,30 +17,11 @@ using platform::Shortcut;
 namespace key = platform::mackey;
 namespace flag = platform::macflag;
 
-struct Alert {
-    std::string message;
-    std::string detail;
-    bool operator==(const Alert&) const = default;
-};
+using Alert = ErrorAlert;
 
-struct RecordingTools : SVToolManager {
-    void showErrorMsg(const std::string& message, const std::string& domain) override {
-        alerts.push_back({message, domain});
-    }
-    std::vector<Alert> alerts;
-};
-
-class AddCommandViewTest : public CommandStoreFixture {
+class AddCommandViewTest : public CommandPanelFixture {
 protected:
-    AddCommandViewTest() {
-        context.setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
-        tools = &context.setShared<SVToolManager>(std::make_unique<RecordingTools>());
-        window = std::make_shared<ui::Window>(ui::Rect{0, 0, 900, 600}, ui::Window::Titled);
-        AppDelegate::sharedInstance().setWindow(window);
-        ui.activate();
-        window->makeKeyAndOrderFront();
-        answer("GET", "/deleteDeviceCmd", R"({"rc":0,"data":null})");
-    }
+    AddCommandViewTest() { answer("GET", "/deleteDeviceCmd", R"({"rc":0,"data":null})"); }
 
     std::shared_ptr<AddCommandView> open(std::shared_ptr<SVVoiceCommandItem> model = nullptr,
                                          std::shared_ptr<KeySettingSubModel> action = nullptr) {
@@ -89,9 +69,6 @@ protected:
         return path;
     }
 
-    ui::headless::UiDriver ui;
-    RecordingTools* tools = nullptr;
-    std::shared_ptr<ui::Window> window;
     std::vector<bool> finished;
 };
 

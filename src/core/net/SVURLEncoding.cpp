@@ -83,6 +83,12 @@ std::string SVURLEncoding::address(std::string_view text) {
     return out;
 }
 
+std::string SVURLEncoding::openableAddress(std::string_view text) {
+    const std::size_t fragment = text.find('#');
+    if (fragment == std::string_view::npos) return address(text);
+    return address(text.substr(0, fragment)) + "#" + address(text.substr(fragment + 1));
+}
+
 std::string SVURLEncoding::appendQuery(const std::string& url, const nlohmann::ordered_json& parameters) {
     std::vector<std::string> pairs;
     if (parameters.is_object()) collectPairs("", parameters, pairs);

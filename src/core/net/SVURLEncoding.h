@@ -17,6 +17,9 @@ public:
     // "#" or non-ASCII text is escaped as its UTF-8 bytes. Escapes already present stay as they are, so
     // values encoded by queryValue are not encoded twice.
     static std::string address(std::string_view text);
+    // An address to open as typed: escapes already present stay, and so does the "#" that starts its
+    // fragment; everything else is encoded as address() does, a later "#" included.
+    static std::string openableAddress(std::string_view text);
     // The address with the parameters appended as "key=value" pairs joined by "&", after "&" when the
     // address has a query already and after "?" otherwise; nested objects go out as key[name]=value and
     // lists as key[]=value. An empty object leaves the address as it is.

@@ -7,6 +7,7 @@
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
 #include "platform/audio/FakeAudioDevices.h"
+#include "platform/http/RecordingHttpTransport.h"
 #include "platform/input/FakeEventMonitorPort.h"
 #include "platform/input/FakeGlobalHotKeys.h"
 #include "platform/system/linux/SingleInstance.h"
@@ -64,6 +65,8 @@ protected:
         context.setService<platform::AudioDevices>(std::make_unique<platform::FakeAudioDevices>());
         context.setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
         context.setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
+        // The voice-command page asks the server for its lists as it is built.
+        context.setService<platform::HttpTransport>(std::make_unique<platform::RecordingHttpTransport>());
         simulator = std::make_unique<devicesim::DeviceSimulator>();
         trayDisplay = XOpenDisplay(nullptr);
         ASSERT_NE(trayDisplay, nullptr);
