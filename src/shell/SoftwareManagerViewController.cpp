@@ -2,6 +2,7 @@
 
 #include "settings/AboutMouseView.h"
 #include "settings/SystemLanguageView.h"
+#include "shell/widgets/SVScrollPage.h"
 
 #include <algorithm>
 
@@ -17,30 +18,15 @@ void SoftwareManagerViewController::viewDidLoad() {
 
 const std::shared_ptr<ui::View>& SoftwareManagerViewController::contentView() {
     if (contentView_) return contentView_;
-    scrollView_ = std::make_shared<ui::ScrollView>();
-    scrollView_->setScrollerStyle(ui::Scroller::Style::Overlay);
-    scrollView_->setHasVerticalScroller(false);
-    scrollView_->setHasHorizontalScroller(false);
-    contentView_ = std::make_shared<ui::View>();
-    contentView_->setWantsLayer(true);
-    contentView_->layer().setBackgroundColor(ui::Color{0, 0, 0, 0});
-    scrollView_->setDocumentView(contentView_);
-    const auto& page = view();
-    page->addSubview(scrollView_);
-    scrollView_->make([&](ui::ConstraintMaker& m) {
-        m.left().equalTo(*page);
-        m.right().equalTo(*page);
-        m.bottom().equalTo(*page);
-        m.top().equalTo(page->topAnchor()).offset(kTopInset);
-    });
-    page->layoutSubtreeIfNeeded();
-    contentView_->setFrame({0, 0, scrollView_->frame().size.width, 0});
+    auto made = makeScrollPage(*view(), kTopInset, false);
+    scrollView_ = std::move(made.scrollView);
+    contentView_ = std::move(made.contentView);
     return contentView_;
 }
 
 void SoftwareManagerViewController::configUI() {
     const auto& content = contentView();
-    auto language = std::make_shared<SystemLanguageView>();
+    auto language = SystemLanguageView::create();
     content->addSubview(language);
     const double languageHeight = language->viewHeight();
     language->make([&](ui::ConstraintMaker& m) {

@@ -7,11 +7,12 @@
 #include "device/SVMouseCommandManager.h"
 #include "device/usb/HIDDevice.h"
 #include "device/usb/HidFrameReader.h"
-#include "device/usb/ReceiverHotKeys.h"
 #include "device/usb/SVHidCommandManager.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
 #include "platform/input/MacKeySpace.h"
+#include "platform/input/Shortcut.h"
+#include "platform/input/ShortcutBinder.h"
 #include "pointer/SVLaserPenManager.h"
 #include "voice/SVAudioMonitorService.h"
 
@@ -296,13 +297,12 @@ void HIDDevice::registerHotKey() {
     auto& context = platform::Context::current();
     unbindHotKeys();
     if (context.hasService<platform::GlobalHotKeys>()) {
-        auto& hotKeys = context.service<platform::GlobalHotKeys>();
+        // Through the shortcut binder, so a chord recorded in the settings takes this key's place at once.
+        auto& binder = platform::ShortcutBinder::sharedBinder();
         for (const auto& row : kHotKeyRows) {
-            const auto [key, flags] = storedReceiverShortcut(row.defaultsKey, row.defaultKey);
             const HotKeyRow* bound = &row;
-            if (const auto id =
-                    hotKeys.registerHotKey(key, flags, [this, bound] { pressHotKey(*this, *bound); }))
-                hotKeys_.push_back(id);
+            binder.bindShortcutWithDefaultsKey(row.defaultsKey,
+                                               [this, bound] { pressHotKey(*this, *bound); });
         }
     } else {
         platform::Log::write("no global hot keys are installed; F1 to F3 of the receiver do nothing");
@@ -314,5 +314,14 @@ void HIDDevice::registerHotKey() {
 }
 
 void HIDDevice::unbindHotKeys() {
-    unregisterReceiverHotKeys(hotKeys_);
+    auto& binder = platform::ShortcutBinder::sharedBinder();
+    for (const auto& row : kHotKeyRows)
+        binder.breakBindingWithDefaultsKey(row.defaultsKey);
+}
+
+void HIDDevice::registerHotKeyDefaults() {
+    nlohmann::json defaults = nlohmann::json::object();
+    for (const auto& row : kHotKeyRows)
+        defaults[row.defaultsKey] = platform::Shortcut{row.defaultKey, 0}.toJson();
+    platform::ShortcutBinder::sharedBinder().registerDefaultShortcuts(defaults);
 }

@@ -36,7 +36,9 @@ constexpr ReportLength kReportLengths[] = {{1, 16}, {2, 64}, {3, 24}, {4, 21}, {
 
 } // namespace
 
-HIDDevice::HIDDevice() : loop_(platform::Context::current().runLoop()) {}
+HIDDevice::HIDDevice() : loop_(platform::Context::current().runLoop()) {
+    registerHotKeyDefaults();
+}
 
 HIDDevice::~HIDDevice() {
     managerRef_.reset();

@@ -115,7 +115,10 @@ private:
     void decodePointerReceiverStatus(const HidFrameReader& report);
     // Hands the code of a key number on unless it repeats the last one; false ends the report.
     bool pressStep(std::int64_t number);
+    // Gives back the receiver's three voice keys.
     void unbindHotKeys();
+    // The voice keys' chords for a user who never recorded one: F1 to F3 without modifiers.
+    static void registerHotKeyDefaults();
 
     void accept(const platform::HIDInterfaceRef& device, const HIDReceiverModel& model, bool length33);
     void remove(const platform::HIDInterfaceRef& device);
@@ -139,7 +142,6 @@ private:
     std::int64_t currentVid_ = 0;
     std::int64_t openHandleNum_ = 0;
     ReceiverKeyNumbers keys_;
-    std::vector<platform::HotKeyId> hotKeys_;
     std::deque<std::vector<std::uint8_t>> commandArr_;
     platform::Timer gap_;
     // One pending device-info request per open; fired ones are pruned at the next open.
