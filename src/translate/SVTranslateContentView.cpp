@@ -63,6 +63,7 @@ void SVTranslateContentView::configUI() {
 
     languageBtn_ = std::make_shared<SVPopUpButton>();
     languageBtn_->setBordered(false);
+    languageBtn_->layer().setBorderWidth(0);
     languageBtn_->setTextAlignment(ui::TextAlignment::Center);
     languageBtn_->setTextColor(ui::Color::white());
     languageBtn_->setUpImageName("1_popUpBtn_up_white");
@@ -73,11 +74,13 @@ void SVTranslateContentView::configUI() {
         if (auto self = std::static_pointer_cast<SVTranslateContentView>(weak.lock()))
             self->languageSelected(index);
     });
-    addSubview(languageBtn_);
+    // In the header itself, so it is placed from the header's own frame; the header spans the card, whose
+    // middle is the content's.
+    headerView_->addSubview(languageBtn_);
     languageBtn_->make([&](ui::ConstraintMaker& m) {
         m.top().equalTo(headerView_->topAnchor());
         m.bottom().equalTo(headerView_->bottomAnchor());
-        m.centerX().equalTo(centerXAnchor());
+        m.centerX().equalTo(headerView_->centerXAnchor());
         m.width().equalTo(kLanguageButtonWidth);
     });
 

@@ -41,6 +41,13 @@ TEST(SVTranslateWindow, SitsAtTheMainScreensLowerRightForShortAndLongTexts) {
         EXPECT_EQ(bed.window().level(), 1000);
         EXPECT_EQ(bed.ui.keyWindow(), nullptr);
         EXPECT_EQ(bed.content().yiWordView().stringValue(), text);
+        // The pop-up fills the header's height, centred in the window, whatever the window's height.
+        const ui::Rect header = bed.ui.screenFrame(bed.content().headerView());
+        const ui::Rect language = bed.ui.screenFrame(bed.content().languageBtn());
+        EXPECT_EQ(header.maxY(), frame.maxY() - 2);
+        EXPECT_EQ(language.minY(), header.minY());
+        EXPECT_EQ(language.height(), 40);
+        EXPECT_EQ(language.midX(), frame.midX());
     }
 }
 
