@@ -203,7 +203,10 @@ bool EspeakSpeechSynthesizer::synthesize(const SpeechUtterance& u) {
     espeak_SetParameter(espeakVOLUME, std::clamp(static_cast<int>(100 * u.volume), 0, 200), 0);
     synthesized_ = 0;
     espeak_Synth(u.text.c_str(), u.text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, nullptr);
-    return !ended_;
+    if (!ended_) return true;
+    // An ended text leaves the rest of its words in the engine, which would speak them before the next.
+    espeak_Cancel();
+    return false;
 }
 
 int EspeakSpeechSynthesizer::onSamples(short* samples, int count, const void* eventList) {
@@ -212,7 +215,8 @@ int EspeakSpeechSynthesizer::onSamples(short* samples, int count, const void* ev
     const auto total = static_cast<std::size_t>(std::max(count, 0));
     for (auto* e = static_cast<const espeak_EVENT*>(eventList); e && e->type != espeakEVENT_LIST_TERMINATED;
          ++e) {
-        if (e->type != espeakEVENT_WORD) continue;
+        // Positions count from 1; the engine sometimes reports a stray word at 0 after a text it ended early.
+        if (e->type != espeakEVENT_WORD || e->text_position <= 0) continue;
         // The word starts this many samples into the engine's output; cut the buffer there.
         const std::uint64_t at = std::uint64_t(std::max(e->audio_position, 0)) * sampleRate_ / 1000;
         const std::size_t cut =
@@ -220,7 +224,7 @@ int EspeakSpeechSynthesizer::onSamples(short* samples, int count, const void* ev
         if (!feed(samples + done, cut - done) || !checkpoint(true)) return ended_ = true, 1;
         synthesized_ += cut - done;
         done = cut;
-        const auto position = static_cast<std::size_t>(std::max(e->text_position - 1, 0));
+        const auto position = static_cast<std::size_t>(e->text_position - 1);
         const auto length = static_cast<std::size_t>(std::max(e->length, 0));
         report([position, length](Delegate& d) { d.speechWillSpeakWord(position, length); });
     }

@@ -102,7 +102,7 @@ TEST_F(EspeakTest, EnglishAndChineseSentencesAreSpokenWordByWord) {
         const auto loudest = std::ranges::max(r.samples, {}, [](std::int16_t s) { return std::abs(int(s)); });
         EXPECT_GT(std::abs(int(loudest)), 3000);
         EXPECT_GE(log.words.size(), c.minimumWords);
-        EXPECT_TRUE(std::ranges::is_sorted(log.words));
+        EXPECT_TRUE(std::ranges::is_sorted(log.words)) << ::testing::PrintToString(log.words);
     }
 }
 
