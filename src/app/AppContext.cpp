@@ -1,8 +1,10 @@
 #include "app/AppContext.h"
 
+#include "platform/audio/mpg123/Mpg123Decoder.h"
 #include "platform/audio/pulse/PulseAudioCapture.h"
 #include "platform/audio/pulse/PulseAudioDevices.h"
 #include "platform/audio/pulse/PulseAudioPlayer.h"
+#include "platform/audio/pulse/PulsePcmOutput.h"
 #include "platform/ble/linux/BluezAdapter.h"
 #include "platform/desktop/RecordingShowDesktop.h"
 #include "platform/desktop/x11/X11ShowDesktop.h"
@@ -24,6 +26,7 @@
 #include "platform/input/x11/X11KeyPoster.h"
 #include "platform/input/x11/X11PointerLocation.h"
 #include "platform/power/linux/LogindPowerManagement.h"
+#include "platform/speech/espeak/EspeakSpeechSynthesizer.h"
 #include "platform/system/linux/PosixSpawner.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/websocket/beast/BeastWebSocketConnector.h"
@@ -56,6 +59,9 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<u
     setService<platform::AudioDevices>(std::make_unique<platform::PulseAudioDevices>());
     setService<platform::HttpTransport>(std::make_unique<platform::CurlHttpTransport>(loop));
     setService<platform::AudioCapture>(std::make_unique<platform::PulseAudioCapture>());
+    auto& pcm = setService<platform::PcmOutput>(std::make_unique<platform::PulsePcmOutput>());
+    setService<platform::Mp3Decoder>(std::make_unique<platform::Mpg123Decoder>());
+    setService<platform::SpeechSynthesizer>(std::make_unique<platform::EspeakSpeechSynthesizer>(loop, pcm));
     setService<platform::WebSocketConnector>(std::make_unique<platform::BeastWebSocketConnector>(loop));
     // No dictation engine: the vendor's is not available on Linux, so dictation always uses the cloud.
     setService<platform::PowerManagement>(std::make_unique<platform::LogindPowerManagement>(loop));

@@ -5,6 +5,11 @@
 
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
+#include "shell/widgets/SVButton.h"
+
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace SVFloatingWindow {
 
@@ -24,6 +29,22 @@ inline void configure(ui::Window& window) {
 // or below the primary one still shows it.
 inline double bottomEdge(const ui::Screen& screen) {
     return screen.frame().minY() + kBottomInset;
+}
+
+// A square close button in the top right corner of `content`, layer-backed so its background can be set.
+inline std::shared_ptr<SVButton> addCloseButton(ui::View& content, const std::string& imageName, double size,
+                                                std::function<void()> clicked) {
+    auto button = std::make_shared<SVButton>();
+    button->setImage(ui::Image::named(imageName));
+    button->setWantsLayer(true);
+    button->setAction([clicked = std::move(clicked)](ui::Control&) { clicked(); });
+    content.addSubview(button);
+    button->make([&](ui::ConstraintMaker& m) {
+        m.size().equalTo(ui::Size{size, size});
+        m.top().equalTo(content.topAnchor());
+        m.right().equalTo(content.rightAnchor());
+    });
+    return button;
 }
 
 } // namespace SVFloatingWindow

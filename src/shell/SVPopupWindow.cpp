@@ -25,16 +25,8 @@ SVPopupWindow::SVPopupWindow() : ui::Window(popupFrame(kMinHeight), Borderless) 
 }
 
 void SVPopupWindow::addCloseButton() {
-    closeBtn_ = std::make_shared<SVButton>();
-    closeBtn_->setImage(ui::Image::named("close_icon"));
-    closeBtn_->setWantsLayer(true);
-    closeBtn_->setAction([this](ui::Control&) { closeBtnClicked(); });
-    popContentView_->addSubview(closeBtn_);
-    closeBtn_->make([&](ui::ConstraintMaker& m) {
-        m.size().equalTo(ui::Size{kCloseSize, kCloseSize});
-        m.top().equalTo(popContentView_->topAnchor());
-        m.right().equalTo(popContentView_->rightAnchor());
-    });
+    closeBtn_ = SVFloatingWindow::addCloseButton(*popContentView_, "close_icon", kCloseSize,
+                                                 [this] { closeBtnClicked(); });
 }
 
 ui::Rect SVPopupWindow::popupFrame(double height) {

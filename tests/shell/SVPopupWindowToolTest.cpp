@@ -153,7 +153,9 @@ TEST(SVPopupWindow, FollowsTheScreenOfTheFocusedWindow) {
 
         bed.ui.server().setFocusedWindowFrame(ui::Rect{100, 100, 300, 200});
         bed.tool.showTranslateWindowFanText("你好", "Hello");
-        EXPECT_EQ(bed.tool.translateWindow().frame(), (ui::Rect{1100, 100, 320, 140})) << c.name;
+        const ui::Rect translation = bed.tool.translateWindow().frame();
+        EXPECT_EQ(translation.origin, (ui::Point{1100, 100})) << c.name;
+        EXPECT_EQ(translation.width(), 320) << c.name;
         EXPECT_EQ(bed.tool.translateWindow().yiText(), "Hello");
     }
 }

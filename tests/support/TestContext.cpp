@@ -1,8 +1,10 @@
 #include "support/TestContext.h"
 
 #include "platform/audio/FakeAudioCapture.h"
+#include "platform/audio/RecordingPcmOutput.h"
 #include "platform/foundation/FixedReachability.h"
 #include "platform/foundation/FixedSystemInfo.h"
+#include "platform/speech/FakeSpeechSynthesizer.h"
 #include "platform/websocket/FakeWebSocketConnector.h"
 
 #include <cstdlib>
@@ -40,6 +42,8 @@ TestContext::TestContext(nlohmann::json initialDefaults)
     setService<Reachability>(std::make_unique<FixedReachability>());
     setService<WebSocketConnector>(std::make_unique<FakeWebSocketConnector>());
     setService<AudioCapture>(std::make_unique<FakeAudioCapture>());
+    setService<PcmOutput>(std::make_unique<RecordingPcmOutput>(root_ + "/tmp"));
+    setService<SpeechSynthesizer>(std::make_unique<FakeSpeechSynthesizer>(loop));
     install();
 }
 
