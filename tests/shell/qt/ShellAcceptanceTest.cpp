@@ -132,8 +132,9 @@ protected:
         const int otherRow = row == 0 ? 1 : 0;
         EXPECT_GT(inked(shot, QRect(70, kFirstEntryTop + kEntryHeight * otherRow + 10, 120, 28)), 20)
             << "an entry's title";
-        // The page pane is white and nothing covers it.
-        EXPECT_TRUE(near(shot.pixelColor(kSidebarWidth + 400, 400), 255, 255, 255));
+        // The page pane is white (on the Mine page the device panel's light grey) and nothing covers it.
+        const QColor pane = entry.tag() == 4 ? QColor(241, 244, 248) : QColor(255, 255, 255);
+        EXPECT_TRUE(near(shot.pixelColor(kSidebarWidth + 400, 400), pane.red(), pane.green(), pane.blue()));
     }
     void checkEveryEntry(AppDelegate& app, const std::string& device) {
         const auto entries = app.btnArr();
