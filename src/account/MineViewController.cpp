@@ -12,9 +12,10 @@ void MineViewController::configUI() {
     contentView();
 }
 
+// The page's view loads first: loading builds the header and the panel through these same getters.
 MineHeaderView& MineViewController::headerView() {
-    if (headerView_) return *headerView_;
     const auto& page = view();
+    if (headerView_) return *headerView_;
     headerView_ = MineHeaderView::create(page);
     page->addSubview(headerView_);
     headerView_->make([&](ui::ConstraintMaker& m) {
@@ -27,8 +28,8 @@ MineHeaderView& MineViewController::headerView() {
 }
 
 MineContentView& MineViewController::contentView() {
-    if (contentView_) return *contentView_;
     const auto& page = view();
+    if (contentView_) return *contentView_;
     contentView_ = MineContentView::create();
     page->addSubview(contentView_);
     const ui::View& header = headerView();

@@ -11,7 +11,9 @@ namespace {
 constexpr ui::Color kFieldText = svkit::rgb(116, 116, 116);
 constexpr const char* kSendCode = "发送验证码";
 
+// No bezel: the underline alone marks the field.
 template <class Field> void styleField(Field& field) {
+    field.setBezeled(false);
     field.setFont(ui::Font::systemFont(SVInputView::kFieldFont));
     field.setTextColor(kFieldText);
 }

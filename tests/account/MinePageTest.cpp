@@ -42,11 +42,21 @@ protected:
     std::shared_ptr<MineViewController> page;
 };
 
+TEST(MinePage, AskedForItsHeaderBeforeItsViewLoadedBuildsOneHeaderAndOnePanel) {
+    platform::TestContext context;
+    ui::headless::UiDriver ui;
+    MineViewController page;
+    MineHeaderView* header = &page.headerView();
+    EXPECT_EQ(&page.headerView(), header);
+    EXPECT_EQ(page.view()->subviews().size(), 2u);
+}
+
 TEST_F(MinePageTest, SignedOutTheHeaderOffersSignInAndAFetchSendsNothing) {
     EXPECT_TRUE(ui.isShown(header().loginBtn()));
     EXPECT_FALSE(ui.isShown(header().rechargeBtn()));
     EXPECT_FALSE(ui.isShown(header().moneyLabel()));
     EXPECT_EQ(header().nameLabel().stringValue(), "请先登录");
+    EXPECT_EQ(header().loginBtn().title(), "登录");
     EXPECT_EQ(header().locationLabel().stringValue(), "位置");
     EXPECT_EQ(ui.imageName(header().headerImageView()), "6_headerDefault_icon");
     EXPECT_EQ(header().rechargeBtn().frame(), header().loginBtn().frame());
