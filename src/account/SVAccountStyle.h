@@ -5,8 +5,10 @@
 #include "shell/widgets/SVKitColors.h"
 
 namespace svaccount {
-// AppKit's weight scale: 0 regular, 0.4 bold.
+// AppKit's weight scale: -0.4 light, 0 regular, 0.23 medium, 0.4 bold.
 constexpr double kBold = 0.4;
+constexpr double kLight = -0.4;
+constexpr double kMedium = 0.23;
 constexpr ui::Color kPanelBackground = svkit::rgb(34, 34, 36);
 constexpr ui::Color kLightText = svkit::rgb(204, 204, 204);
 constexpr ui::Color kClear{0, 0, 0, 0};

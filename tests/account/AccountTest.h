@@ -2,6 +2,7 @@
 // over its whole content, laid out and on screen.
 #pragma once
 
+#include "platform/ui/TextField.h"
 #include "platform/ui/UiTest.h"
 #include "shell/widgets/SVKitColors.h"
 
@@ -17,6 +18,10 @@ protected:
         return panel;
     }
     void changeLanguage(int index);
+    void typeInto(ui::TextField& field, const std::string& text) {
+        ui.click(field);
+        ui.type(text);
+    }
 
     std::shared_ptr<ui::Window> w;
 };

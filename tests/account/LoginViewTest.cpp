@@ -11,10 +11,6 @@ constexpr ui::Color kGrey = svkit::kSecondaryText;
 class LoginViewTest : public AccountTest {
 protected:
     void SetUp() override { panel = host(SVLoginView::create(), {600, 360}); }
-    void typeInto(ui::TextField& field, const std::string& text) {
-        ui.click(field);
-        ui.type(text);
-    }
     bool inCodeMode() {
         return panel->verificationCodeBtn().titleColor() == ui::Color::white() &&
                panel->passwordBtn().titleColor() == kGrey && !panel->authCodeBtn().isHidden() &&

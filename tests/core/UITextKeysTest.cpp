@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -65,10 +66,11 @@ TEST(UITextKeys, EveryKeyOfTheCodeIsInEveryTable) {
         ASSERT_TRUE(table);
         for (const auto& key : keys)
             EXPECT_TRUE(table->count(key)) << key;
-        // The Simplified Chinese table is the keys themselves.
+        // The Simplified Chinese table is the keys themselves, but for keys that carry an old typo.
+        const std::map<std::string, std::string> mended{{"找回秘密", "找回密码"}};
         if (std::string(language.folder) == "zh-Hans") {
             for (const auto& [key, text] : *table)
-                EXPECT_EQ(key, text);
+                EXPECT_EQ(mended.count(key) ? mended.at(key) : key, text);
         }
     }
 }

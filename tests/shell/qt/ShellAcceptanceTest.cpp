@@ -121,11 +121,17 @@ protected:
         SCOPED_TRACE(name);
         app.itemClicked(entry);
         const int bandY = kFirstEntryTop + kEntryHeight * int(row) + kEntryHeight / 2;
+        // The page pane is white (on the Mine page the device panel's light grey) and nothing covers it.
+        const QColor pane = entry.tag() == 4 ? QColor(241, 244, 248) : QColor(255, 255, 255);
+        auto paneShows = [&](const QImage& image) {
+            return near(image.pixelColor(kSidebarWidth + 400, 400), pane.red(), pane.green(), pane.blue());
+        };
         QImage shot;
         const bool banded = pump(
             [&] {
                 shot = grab(*app.window());
-                return !shot.isNull() && near(shot.pixelColor(8, bandY), 0, 175, 204);
+                // The band alone may stand from the page before when the same row is clicked again.
+                return !shot.isNull() && near(shot.pixelColor(8, bandY), 0, 175, 204) && paneShows(shot);
             },
             kGrabSeconds);
         ASSERT_FALSE(shot.isNull());
@@ -135,8 +141,7 @@ protected:
         const int otherRow = row == 0 ? 1 : 0;
         EXPECT_GT(inked(shot, QRect(70, kFirstEntryTop + kEntryHeight * otherRow + 10, 120, 28)), 20)
             << "an entry's title";
-        // The page pane is white and nothing covers it.
-        EXPECT_TRUE(near(shot.pixelColor(kSidebarWidth + 400, 400), 255, 255, 255));
+        EXPECT_TRUE(paneShows(shot));
     }
     void checkEveryEntry(AppDelegate& app, const std::string& device) {
         const auto entries = app.btnArr();
