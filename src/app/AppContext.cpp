@@ -15,7 +15,8 @@
 #include "platform/foundation/linux/SecretCredentialStore.h"
 #include "platform/hid/linux/HidapiHidrawLibrary.h"
 #include "platform/hid/linux/LinuxHIDManager.h"
-#include "platform/http/curl/CurlHttpTransport.h"
+#include "platform/http/LazyHttpTransport.h"
+#include "platform/http/curl/CurlHttpModule.h"
 #include "platform/input/FakeEventMonitorPort.h"
 #include "platform/input/FakeGlobalHotKeys.h"
 #include "platform/input/FakeKeyPoster.h"
@@ -28,14 +29,25 @@
 #include "platform/power/linux/LogindPowerManagement.h"
 #include "platform/speech/espeak/EspeakSpeechSynthesizer.h"
 #include "platform/system/linux/PosixSpawner.h"
+#include "platform/system/linux/ProgramModule.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/websocket/beast/BeastWebSocketConnector.h"
 #include "platform/workspace/linux/XdgWorkspace.h"
 #include "platform/x11/X11Connection.h"
 
 namespace {
+
 constexpr const char* kApplication = "sorvane";
+
+// The curl transport from its module, loaded at the first request.
+std::unique_ptr<platform::HttpTransport> curlTransport(platform::RunLoop& loop) {
+    auto entry = reinterpret_cast<platform::CurlHttpModuleEntry>(
+        platform::ProgramModule::entry(platform::ProgramModule::besideProgram(platform::kCurlHttpModuleFile),
+                                       platform::kCurlHttpModuleEntry, "HTTP requests"));
+    return std::unique_ptr<platform::HttpTransport>(entry ? entry(loop) : nullptr);
 }
+
+} // namespace
 
 // The loop goes in first: it holds the QApplication, which must outlive every other service.
 AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<ui::qt::QtRunLoop>())) {
@@ -57,7 +69,8 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<u
     setService<platform::BleAdapter>(std::make_unique<platform::BluezAdapter>(loop));
     setService<platform::AudioPlayer>(std::make_unique<platform::PulseAudioPlayer>(loop));
     setService<platform::AudioDevices>(std::make_unique<platform::PulseAudioDevices>());
-    setService<platform::HttpTransport>(std::make_unique<platform::CurlHttpTransport>(loop));
+    setService<platform::HttpTransport>(
+        std::make_unique<platform::LazyHttpTransport>(loop, [this] { return curlTransport(loop); }));
     setService<platform::AudioCapture>(std::make_unique<platform::PulseAudioCapture>());
     auto& pcm = setService<platform::PcmOutput>(std::make_unique<platform::PulsePcmOutput>());
     setService<platform::Mp3Decoder>(std::make_unique<platform::Mpg123Decoder>());
