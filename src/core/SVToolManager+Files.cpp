@@ -1,11 +1,8 @@
-#include "core/SVMouseInfoItem.h"
 #include "core/SVToolManager.h"
-#include "core/SVUserInfoData.h"
-#include "device/usb/HIDDevice.h"
+#include "core/SVVoiceStreamFormat.h"
 #include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
-#include "platform/foundation/TextNumber.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -69,20 +66,8 @@ bool SVToolManager::deleteFileWithPath(const std::string& path) {
 }
 
 std::uint32_t SVToolManager::wavSampleRate() {
-    SVUserInfoData& user = SVUserInfoData::sharedInstance();
-    SVMouseInfoItem& mouse = user.mouseInfoItem();
-    const std::int64_t chip = user.chipPlan();
-    const std::uint32_t chosenRate = user.samplingRate() != 0 ? 16000 : 8000;
-    std::uint32_t rate = 16000;
-    if (user.bleConnect() || chip == 3 || chip == 4 || chip == 6) rate = 8000;
-    if (mouse.deviceType() == 2 || mouse.deviceType() == 5) rate = 16000;
-    if (chip == 6 && platform::integerValue(mouse.firmwareVersion()) >= 11) rate = chosenRate;
-    const HIDDevice& receiver = HIDDevice::sharedManager();
-    if (receiver.currentVid() == 0x248A && receiver.currentPid() == 0x64AB)
-        rate = 16000;
-    else if (chip == 7)
-        rate = chosenRate;
-    return rate;
+    // A stream no rule gives a rate is the receivers' 16 kHz.
+    return SVVoiceStreamFormat::device().rate.value_or(16000);
 }
 
 void SVToolManager::pcmConvertToWav(const std::string& pcmPath, const std::string& wavPath) {

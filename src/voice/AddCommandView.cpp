@@ -144,8 +144,10 @@ void AddCommandView::buildRows() {
         {functionLabel2_.get(), {functionLabel1_.get(), kWordCaptionGap}}};
     for (const auto& label : {functionLabel1_, functionLabel2_, functionLabel3_})
         contentView_->addSubview(label);
-    for (const auto& [label, above] : captions)
-        label->make([&](ui::ConstraintMaker& m) {
+    // Plain pairs rather than structured bindings: clang 14 lets no lambda capture a binding.
+    for (const auto& caption : captions)
+        caption.first->make([&](ui::ConstraintMaker& m) {
+            const auto& above = caption.second;
             m.left().equalTo(contentView_->leftAnchor()).offset(kCaptionLeft);
             m.top().equalTo(above.first->bottomAnchor()).offset(above.second);
             m.height().equalTo(kCaptionHeight);
@@ -162,13 +164,13 @@ void AddCommandView::buildRows() {
 
     wordView_ = box();
     pathView_ = box();
-    for (const auto& [row, label] :
+    for (const auto& rowAndLabel :
          {std::pair{wordView_, functionLabel2_}, std::pair{pathView_, functionLabel3_}}) {
-        contentView_->addSubview(row);
-        row->make([&](ui::ConstraintMaker& m) {
+        contentView_->addSubview(rowAndLabel.first);
+        rowAndLabel.first->make([&](ui::ConstraintMaker& m) {
             m.size().equalTo(ui::Size{kBoxWidth, kRowHeight});
             m.left().equalTo(typeBtn_->leftAnchor());
-            m.centerY().equalTo(label->centerYAnchor());
+            m.centerY().equalTo(rowAndLabel.second->centerYAnchor());
         });
     }
     wordTextField_ = field();

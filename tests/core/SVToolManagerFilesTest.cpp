@@ -1,6 +1,7 @@
 #include "core/SVMouseInfoItem.h"
 #include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
+#include "core/SVVoiceStreamFormat.h"
 #include "device/usb/HIDDevice.h"
 #include "platform/foundation/AtomicFile.h"
 #include "support/LogCapture.h"
@@ -94,23 +95,28 @@ struct RateCase {
     std::int64_t samplingRate;
     bool fixedRateReceiver;
     std::uint32_t rate;
+    // What the recogniser's frames call the stream: its rate ("" for none) and its coding.
+    const char* rateText;
+    const char* format;
 };
 
-TEST_F(SVToolManagerFiles, SampleRateFollowsTheConnectedDevice) {
+TEST_F(SVToolManagerFiles, SampleRateAndCodingFollowTheConnectedDevice) {
     const RateCase cases[] = {
-        {"nothing connected", false, 0, 1, "", 0, false, 16000},
-        {"chip 3", false, 3, 1, "", 0, false, 8000},
-        {"chip 4 mouse receiver", false, 4, 1, "", 0, false, 8000},
-        {"bluetooth", true, 0, 1, "", 0, false, 8000},
-        {"bluetooth kind 5", true, 0, 5, "", 0, false, 16000},
-        {"chip 4 kind 2", false, 4, 2, "", 0, false, 16000},
-        {"chip 6 firmware 10", false, 6, 1, "10", 0, false, 8000},
-        {"chip 6 firmware 11 rate 0", false, 6, 2, "11", 0, false, 8000},
-        {"chip 6 firmware 11 rate 1", false, 6, 1, "11", 1, false, 16000},
-        {"chip 7 rate 0", false, 7, 2, "", 0, false, 8000},
-        {"chip 7 rate 1", false, 7, 1, "", 1, false, 16000},
-        {"chip 7 on the 248A:64AB receiver", false, 7, 1, "", 0, true, 16000},
-        {"chip 4 on the 248A:64AB receiver", false, 4, 1, "", 0, true, 16000},
+        {"nothing connected", false, 0, 1, "", 0, false, 16000, "", "adpcm"},
+        {"chip 3", false, 3, 1, "", 0, false, 8000, "8k", "adpcm"},
+        {"chip 4 mouse receiver", false, 4, 1, "", 0, false, 8000, "8k", "pcm"},
+        {"bluetooth", true, 0, 1, "", 0, false, 8000, "8k", "adpcm"},
+        {"bluetooth kind 5", true, 0, 5, "", 0, false, 16000, "16k", "pcm"},
+        {"chip 4 kind 2", false, 4, 2, "", 0, false, 16000, "16k", "pcm"},
+        {"chip 6 firmware 10", false, 6, 1, "10", 0, false, 8000, "8k", "pcm"},
+        {"chip 6 firmware 11 rate 0", false, 6, 2, "11", 0, false, 8000, "8k", "pcm"},
+        {"chip 6 firmware 11 rate 1", false, 6, 1, "11", 1, false, 16000, "16k", "pcm"},
+        {"chip 7 rate 0", false, 7, 2, "", 0, false, 8000, "8k", "pcm"},
+        {"chip 7 rate 1", false, 7, 1, "", 1, false, 16000, "16k", "pcm"},
+        {"chip 7 on the 248A:64AB receiver", false, 7, 1, "", 0, true, 16000, "16k", "adpcm"},
+        {"usb chip 2", false, 2, 1, "", 0, false, 16000, "", "adpcm"},
+        {"chip 2 on the 248A:64AB receiver", false, 2, 1, "", 0, true, 16000, "16k", "adpcm"},
+        {"chip 4 on the 248A:64AB receiver", false, 4, 1, "", 0, true, 16000, "16k", "pcm"},
     };
     for (const RateCase& c : cases) {
         context.relaunch();
@@ -122,6 +128,9 @@ TEST_F(SVToolManagerFiles, SampleRateFollowsTheConnectedDevice) {
         user.mouseInfoItem().setFirmwareVersion(c.firmware);
         if (c.fixedRateReceiver) context.setShared<HIDDevice>(std::make_unique<ReceiverAt>(0x248A, 0x64AB));
         EXPECT_EQ(SVToolManager::wavSampleRate(), c.rate) << c.name;
+        const SVVoiceStreamFormat stream = SVVoiceStreamFormat::device();
+        EXPECT_EQ(stream.rateText().value_or(""), c.rateText) << c.name;
+        EXPECT_EQ(stream.format, c.format) << c.name;
     }
 }
 

@@ -22,9 +22,9 @@ namespace voicetest {
 
 class RecordingAsrClient : public SVWebApiAsrService {
 public:
-    void beginAsrIsTransferAudio(bool isTransfer, AsrResultHandler block) override {
+    void beginAsrIsTransferAudio(bool /*isTransfer*/, AsrResultHandler block) override {
         ++begins;
-        SVWebApiAsrService::beginAsrIsTransferAudio(isTransfer, std::move(block));
+        handler = std::move(block);
     }
     void endAsr() override { ++ends; }
     void cancelAsr() override { ++cancels; }
@@ -32,12 +32,13 @@ public:
 
     // A result of the running recognition, as the recogniser would hand it over.
     void deliver(const std::string& text, bool isLast, bool success = true) {
-        if (resultHandler()) resultHandler()(success, text, isLast);
+        if (handler) handler(success, text, isLast);
     }
     void notify(const std::string& text, std::int64_t status) {
+        using Protocol = SVSpeechManagerRecognitionStatusChangeProtocol;
         statusListeners().makeObjectsPerformSelectorWithObjects(
-            &SVSpeechManagerRecognitionStatusChangeProtocol::
-                speechManagerRecognitionStatusChangeRecognizingAsr,
+            static_cast<void (Protocol::*)(const std::string&, const std::string&, std::int64_t)>(
+                &Protocol::speechManagerRecognitionStatusChangeRecognizingAsr),
             text, std::string(), status);
     }
     void openSocket() {
@@ -45,6 +46,7 @@ public:
         socket->peer()->open();
     }
 
+    AsrResultHandler handler;
     int begins = 0;
     int ends = 0;
     int cancels = 0;
