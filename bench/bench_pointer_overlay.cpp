@@ -1,8 +1,8 @@
 // One step of the spotlight as the pointer moves: the hole moved 8 points, the mask and the window's
 // shape rebuilt and the 1920 x 1080 overlay repainted with QPainter by the Qt backend, as each pointer
-// event does. Beside it, QPainter filling a 1920 x 1080 ARGB image, the least a full repaint costs; the
-// step reports how many such fills it takes in processor time ("x_fill"). Runs on Qt's offscreen
-// platform.
+// event does. Beside it, in the same run, QPainter filling a 1920 x 1080 ARGB image, the least a full
+// repaint costs; the ratio of the two medians says how many such fills a step takes. Runs on Qt's
+// offscreen platform.
 #include "device/usb/HIDDevice.h"
 #include "platform/input/FakeEventMonitorPort.h"
 #include "platform/input/FakeGlobalHotKeys.h"
@@ -19,7 +19,6 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <ctime>
 
 namespace {
 
@@ -39,22 +38,6 @@ QApplication& application() {
 void fillOnce(QImage& image) {
     QPainter painter(&image);
     painter.fillRect(image.rect(), QColor(0, 0, 0, 153));
-}
-
-// Processor time, which other programs on a busy machine do not stretch as they stretch the wall clock.
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
-}
-
-double secondsPerFill() {
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    constexpr int kRounds = 50;
-    const double start = cpuSeconds();
-    for (int i = 0; i < kRounds; ++i)
-        fillOnce(image);
-    return (cpuSeconds() - start) / kRounds;
 }
 
 void BM_QPainterFill1920x1080(benchmark::State& state) {
@@ -85,7 +68,6 @@ void BM_SpotlightStep1920x1080(benchmark::State& state) {
     overlay.setFrame({0, 0, kWidth, kHeight});
     QCoreApplication::processEvents();
     int x = 400;
-    const double start = cpuSeconds();
     for (auto _ : state) {
         x = x >= 1500 ? 400 : x + 8;
         QCursor::setPos(x, 540);
@@ -93,8 +75,6 @@ void BM_SpotlightStep1920x1080(benchmark::State& state) {
         overlay.display();
         QCoreApplication::processEvents();
     }
-    const double perStep = (cpuSeconds() - start) / static_cast<double>(state.iterations());
-    state.counters["x_fill"] = perStep / secondsPerFill();
     manager.hideHighlighted();
 }
 BENCHMARK(BM_SpotlightStep1920x1080)
