@@ -8,10 +8,13 @@
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "pointer/SVLaserPenManager.h"
+#include "pointer/ZLMColorSampler.h"
 
 namespace {
 
 constexpr int kOverlayLevel = 125;
+// The lens always enlarges 1.5 times; the stored zoom setting is only shown by the settings page.
+constexpr double kLensZoom = 1.5;
 // Left-mouse-down and mouse-moved: a click moves the effect as well as a motion.
 constexpr platform::EventMask kFollowedEvents = platform::eventMaskFor(platform::EventType::LeftMouseDown) |
                                                 platform::eventMaskFor(platform::EventType::MouseMoved);
@@ -32,6 +35,7 @@ std::shared_ptr<ui::Window> SVLaserPenManager::createFullWindow() const {
     window->setLevel(kOverlayLevel);
     window->setOpaque(false);
     window->setBackgroundColor(ui::Color{0, 0, 0, 0});
+    window->setPaintsBackdrop(true);
     return window;
 }
 
@@ -108,12 +112,26 @@ void SVLaserPenManager::mouseMove() {
         ui::View& content = *fullWindow_->contentView();
         // The rectangle with the circle cut out of it; even-odd leaves the same hole as a reversed circle
         // under non-zero winding, inside the layer where it matters.
+        const ui::Path outline =
+            ui::Path::rect(content.frame()).addOval({{p.x - w / 2, p.y - w / 2}, {w, w}});
         auto mask = std::make_shared<ui::ShapeLayer>();
-        mask->setPath(ui::Path::rect(content.frame()).addOval({{p.x - w / 2, p.y - w / 2}, {w, w}}));
+        mask->setPath(outline);
         mask->setFillRule(ui::FillRule::EvenOdd);
         content.layer().setMask(std::move(mask));
-    } else if (laserPenStatus_ == kLightSpot && digitalLightSpotView_) {
+        // The hole is cut out of the window too, so a click there reaches the program below.
+        fullWindow_->setShape(outline, ui::FillRule::EvenOdd);
+    } else if (laserPenStatus_ == kLightSpot && digitalLightSpotView_ && fullWindow_) {
         const double w = digitalLightSpotCircleW_;
-        digitalLightSpotView_->setFrame({{p.x - w / 2, p.y - w / 2}, {w, w}});
+        const ui::Rect dot{{p.x - w / 2, p.y - w / 2}, {w, w}};
+        digitalLightSpotView_->setFrame(dot);
+        fullWindow_->setShape(ui::Path::oval(dot));
     }
+}
+
+void SVLaserPenManager::zoomIn() {
+    ZLMColorSampler::zoomIn(kLensZoom, zoomInCircleW_);
+}
+
+void SVLaserPenManager::dismissZoom() {
+    ZLMColorSampler::dismiss();
 }

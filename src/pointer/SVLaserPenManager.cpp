@@ -13,6 +13,7 @@
 #include "platform/input/ShortcutValidator.h"
 #include "platform/runloop/RunLoop.h"
 #include "pointer/SVColorArchive.h"
+#include "pointer/SVDrawView.h"
 #include "shell/SVPopupWindowTool.h"
 
 #include <algorithm>
@@ -197,7 +198,9 @@ void SVLaserPenManager::dismissEffect() {
     SVHidCommandManager::sharedInstance().sendTelinkLaserPenCloseHardLaserData();
 }
 
-void SVLaserPenManager::clearDraw() {}
+void SVLaserPenManager::clearDraw() {
+    if (drawView_) drawView_->clearDraw();
+}
 
 void SVLaserPenManager::setHighlightedMaskAlpha(double value) {
     writeFloat(highlightedMaskAlpha_, value, "highlightedMaskAlphaKey");

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QZEventMonitor;
+class SVDrawView;
 namespace ui {
 class View;
 class Window;
@@ -50,13 +51,19 @@ public:
     void hideDigitalLightSpot();
     // Moves the current mode's effect to the pointer.
     void mouseMove();
-    virtual void zoomIn() {}
-    virtual void dismissZoom() {}
-    virtual void startDraw() {}
-    virtual void endDraw() {}
-    // A stroke of the pen begins at the pointer, or ends and stays on the canvas.
-    virtual void beginStroke() {}
-    virtual void endStroke() {}
+    // The magnifier: a lens of its own, 1.5 times enlarged, `zoomInCircleW` across.
+    virtual void zoomIn();
+    virtual void dismissZoom();
+
+    // --- the pen: a canvas on an overlay window, closed by Esc while it shows ---
+    // Opens the canvas unless it already shows.
+    virtual void startDraw();
+    // Closes the canvas and gives the Esc key back.
+    virtual void endDraw();
+    // A stroke of the pen begins at the pointer, or ends and stays on the canvas; without a canvas
+    // nothing happens.
+    virtual void beginStroke();
+    virtual void endStroke();
 
     // --- persisted settings: sizes and the alpha are written on every set, switches only on a change ---
     double highlightedMaskAlpha() const { return highlightedMaskAlpha_; }
@@ -109,6 +116,7 @@ public:
     void setHasShowEffecf(bool value) { hasShowEffecf_ = value; }
     const std::shared_ptr<ui::Window>& fullWindow() const { return fullWindow_; }
     const std::shared_ptr<ui::View>& digitalLightSpotView() const { return digitalLightSpotView_; }
+    const std::shared_ptr<SVDrawView>& drawView() const { return drawView_; }
 
 private:
     static bool isPresentationReceiver();
@@ -145,4 +153,5 @@ private:
     std::shared_ptr<QZEventMonitor> globalEvent_;
     std::shared_ptr<QZEventMonitor> localEvent_;
     std::shared_ptr<ui::View> digitalLightSpotView_;
+    std::shared_ptr<SVDrawView> drawView_;
 };

@@ -6,6 +6,7 @@
 #include "device/usb/HIDDevice.h"
 #include "device/usb/SVHidCommandManager.h"
 #include "platform/input/FakeEventMonitorPort.h"
+#include "platform/input/FakeGlobalHotKeys.h"
 #include "platform/ui/headless/UiDriver.h"
 #include "pointer/SVLaserPenManager.h"
 #include "shell/SVPopupWindowTool.h"
@@ -115,6 +116,8 @@ struct OverlayBed : PointerBed {
     }
     platform::FakeEventMonitorPort& monitors =
         context.setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
+    platform::FakeGlobalHotKeys& hotKeys =
+        context.setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
 
     // The user moves the pointer over another application.
     void moveElsewhere(ui::Point p) {

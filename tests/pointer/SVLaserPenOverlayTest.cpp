@@ -22,6 +22,9 @@ ui::Rect holeOf(const SVLaserPenManager& manager) {
     EXPECT_EQ(elements.at(0).rect, kScreen);
     EXPECT_EQ(elements.at(1).kind, ui::Path::Kind::Oval);
     EXPECT_EQ(mask->fillRule(), ui::FillRule::EvenOdd);
+    // The hole is cut out of the window as well, so clicks there reach the program below.
+    EXPECT_EQ(manager.fullWindow()->shape(), mask->path());
+    EXPECT_EQ(manager.fullWindow()->shapeRule(), ui::FillRule::EvenOdd);
     return elements.at(1).rect;
 }
 
@@ -100,6 +103,9 @@ TEST(SVLaserPenOverlay, LightSpotIsADotOfTheSettingsColourAtThePointer) {
     EXPECT_FALSE(bed.manager->fullWindow()->contentView()->layer().mask());
     bed.moveElsewhere({600, 500});
     EXPECT_EQ(dot->frame().origin, (ui::Point{580, 480}));
+    // Only the dot shows and takes clicks.
+    EXPECT_EQ(bed.manager->fullWindow()->shape(), ui::Path::oval({580, 480, 40, 40}));
+    EXPECT_TRUE(bed.manager->fullWindow()->paintsBackdrop());
 }
 
 TEST(SVLaserPenOverlay, SecondLightSpotDropsTheOldDotAndWindow) {

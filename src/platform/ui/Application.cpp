@@ -91,6 +91,12 @@ std::vector<Window*> Application::orderedWindows() const {
     return windows;
 }
 
+Window* Application::mainWindow() const {
+    for (Window* w : orderedWindows())
+        if (w->styleMask() & Window::Titled) return w;
+    return nullptr;
+}
+
 Window* Application::windowAt(Point screenPoint) const {
     for (Window* w : orderedWindows())
         if (!w->ignoresMouseEvents() && w->frame().contains(screenPoint)) return w;

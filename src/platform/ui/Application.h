@@ -68,6 +68,8 @@ public:
     Window* keyWindow() const;
     // Visible windows, front to back.
     std::vector<Window*> orderedWindows() const;
+    // The frontmost visible titled window, which AppKit calls the main window; none while none shows.
+    Window* mainWindow() const;
     // The frontmost visible window of ours under a screen point that takes the mouse, or none.
     Window* windowAt(Point screenPoint) const;
 

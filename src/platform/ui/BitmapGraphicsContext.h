@@ -24,6 +24,10 @@ public:
     void clip(const Path& path, FillRule rule) override;
     void fill(const Path& path, const Color& color, FillRule rule) override;
     void drawImage(const Image& image, const Rect& rect) override;
+    // This painter never smooths and draws no outlines, so these settings change nothing.
+    void setLineCap(LineCap) override {}
+    void setShouldAntialias(bool) override {}
+    void setImageInterpolation(bool) override {}
     // Outlines, text and shadows are beyond this painter: they are logged and left out.
     void setShadow(const Shadow& shadow) override;
     void stroke(const Path& path, const Color& color, double lineWidth, double fraction) override;

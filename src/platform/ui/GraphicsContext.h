@@ -14,6 +14,9 @@
 
 namespace ui {
 
+// How stroked lines end: cut square at the end point, or with a half circle around it.
+enum class LineCap { Butt, Round };
+
 // Where a view's coordinates lie in its window (y up from the window's bottom-left corner).
 struct CoordinateSpace {
     Rect frameInWindow;
@@ -42,6 +45,12 @@ public:
     // Narrows drawing to the inside of the path until the matching restore.
     virtual void clip(const Path& path, FillRule rule) = 0;
     virtual void setShadow(const Shadow& shadow) = 0;
+    // Drawing state saved and restored with the rest: how stroked lines end (butt at first), whether
+    // edges are smoothed (on at first), and whether scaled pictures are smoothed (on at first; off, each
+    // source pixel becomes a hard-edged block).
+    virtual void setLineCap(LineCap cap) = 0;
+    virtual void setShouldAntialias(bool antialias) = 0;
+    virtual void setImageInterpolation(bool interpolate) = 0;
     virtual void fill(const Path& path, const Color& color, FillRule rule) = 0;
     // `fraction` of the path's length is drawn, from its start.
     virtual void stroke(const Path& path, const Color& color, double lineWidth, double fraction) = 0;

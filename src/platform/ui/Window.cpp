@@ -246,6 +246,12 @@ void Window::didResignKey() {
     if (delegate_) delegate_->windowDidResignKey(*this);
 }
 
+void Window::setShape(std::optional<Path> shape, FillRule rule) {
+    shape_ = std::move(shape);
+    shapeRule_ = rule;
+    setViewsNeedDisplay();
+}
+
 void Window::setViewsNeedDisplay() {
     needsDisplay_ = true;
     scheduleUpdate();

@@ -6,6 +6,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/FrameAccessors.h"
+#include "platform/ui/Path.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Responder.h"
 
@@ -90,6 +91,16 @@ public:
     void setIgnoresMouseEvents(bool ignores) { ignoresMouseEvents_ = ignores; }
     double alphaValue() const { return alpha_; }
     void setAlphaValue(double alpha) { alpha_ = alpha; }
+    // The part of the window that shows and takes the mouse, in window coordinates (y up from its
+    // bottom-left corner); none: all of it. Overlays cut their clear parts out, so clicks there reach the
+    // programs below.
+    const std::optional<Path>& shape() const { return shape_; }
+    FillRule shapeRule() const { return shapeRule_; }
+    void setShape(std::optional<Path> shape, FillRule rule = FillRule::NonZero);
+    // Without a compositor the desktop cannot blend a translucent window with what lies below it: a
+    // window that asks for a backdrop is then painted over a picture of the screen taken as it shows.
+    bool paintsBackdrop() const { return paintsBackdrop_; }
+    void setPaintsBackdrop(bool paints) { paintsBackdrop_ = paints; }
     // Stored for the backend: AppKit's collection and animation behaviour numbers.
     std::uint32_t collectionBehavior() const { return collectionBehavior_; }
     void setCollectionBehavior(std::uint32_t behavior) { collectionBehavior_ = behavior; }
@@ -161,6 +172,9 @@ private:
     bool hasShadow_ = true;
     bool ignoresMouseEvents_ = false;
     double alpha_ = 1;
+    std::optional<Path> shape_;
+    FillRule shapeRule_ = FillRule::NonZero;
+    bool paintsBackdrop_ = false;
     std::uint32_t collectionBehavior_ = 0;
     int animationBehavior_ = 0;
     bool visible_ = false;

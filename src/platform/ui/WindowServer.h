@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/Cursor.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Point.h"
 #include "platform/ui/Screen.h"
 
@@ -23,6 +24,14 @@ public:
     // The frame of the window that has the keyboard focus on the desktop, whichever program owns it; none
     // when the desktop does not say.
     virtual std::optional<Rect> focusedWindowFrame() const { return std::nullopt; }
+
+    // What the screens show in a rectangle of global points at this moment, our visible windows included,
+    // in the backing pixels of the densest screen it touches; parts beyond every screen are transparent.
+    // None when the desktop gives no picture.
+    virtual std::optional<Image> captureRect(Rect rect) const {
+        (void)rect;
+        return std::nullopt;
+    }
 
     // The window became visible, moved in the stacking order or was ordered out (`isVisible` tells).
     virtual void windowDidOrder(Window& window) = 0;

@@ -1,10 +1,13 @@
 // The window server of tests: configurable screens (one 1440 x 900 screen with a 25-point menu bar by
 // default), the pointer where the driver last put it, and a record of what the model asked of the desktop
-// (orders, displays, key changes, cursor, beeps, activation, termination).
+// (orders, displays, key changes, cursor, beeps, activation, termination). Captures show the test's
+// desktop picture with our visible windows painted over it, as an X server without a compositor does.
 #pragma once
 
+#include "platform/ui/Image.h"
 #include "platform/ui/WindowServer.h"
 
+#include <optional>
 #include <vector>
 
 namespace ui::headless {
@@ -21,6 +24,12 @@ public:
     std::vector<Screen> screens() const override { return screens_; }
     Point mouseLocation() const override { return mouse_; }
     std::optional<Rect> focusedWindowFrame() const override { return focused_; }
+    // What lies under our windows, stretched over the rectangle spanning every screen; none gives a
+    // transparent desktop.
+    void setDesktopPicture(std::optional<Image> picture) { desktop_ = std::move(picture); }
+    std::optional<Image> captureRect(Rect rect) const override;
+    // Every rectangle captured, oldest first.
+    const std::vector<Rect>& captures() const { return captures_; }
     void windowDidOrder(Window&) override { ++orders_; }
     void windowDidChangeFrame(Window&) override { ++frameChanges_; }
     void windowNeedsDisplay(Window&) override { ++displays_; }
@@ -45,6 +54,8 @@ private:
     std::vector<Screen> screens_;
     Point mouse_;
     std::optional<Rect> focused_;
+    std::optional<Image> desktop_;
+    mutable std::vector<Rect> captures_;
     int orders_ = 0;
     int frameChanges_ = 0;
     int displays_ = 0;

@@ -21,6 +21,9 @@ RecordingGraphicsContext::Operation RecordingGraphicsContext::record(Kind kind, 
     op.area = state_.space.toWindow(local);
     op.alpha = state_.alpha;
     op.shadow = state_.shadow;
+    op.lineCap = state_.lineCap;
+    op.antialias = state_.antialias;
+    op.interpolate = state_.interpolate;
     return op;
 }
 

@@ -28,6 +28,9 @@ public:
         double fraction = 1;
         FillRule rule = FillRule::NonZero;
         std::optional<Shadow> shadow;
+        LineCap lineCap = LineCap::Butt;
+        bool antialias = true;
+        bool interpolate = true;
     };
 
     void setCoordinateSpace(const CoordinateSpace& space) override { state_.space = space; }
@@ -36,6 +39,9 @@ public:
     void setAlpha(double alpha) override { state_.alpha *= alpha; }
     void clip(const Path& path, FillRule rule) override;
     void setShadow(const Shadow& shadow) override;
+    void setLineCap(LineCap cap) override { state_.lineCap = cap; }
+    void setShouldAntialias(bool antialias) override { state_.antialias = antialias; }
+    void setImageInterpolation(bool interpolate) override { state_.interpolate = interpolate; }
     void fill(const Path& path, const Color& color, FillRule rule) override;
     void stroke(const Path& path, const Color& color, double lineWidth, double fraction) override;
     void drawImage(const Image& image, const Rect& rect) override;
@@ -51,6 +57,9 @@ private:
         CoordinateSpace space;
         double alpha = 1;
         std::optional<Shadow> shadow;
+        LineCap lineCap = LineCap::Butt;
+        bool antialias = true;
+        bool interpolate = true;
     };
     Operation record(Kind kind, const Rect& local);
 

@@ -88,6 +88,12 @@ QtGraphicsContext::QtGraphicsContext(QPainter& painter, double height) : painter
     painter_.setRenderHint(QPainter::TextAntialiasing);
 }
 
+void QtGraphicsContext::applyState() {
+    painter_.setOpacity(state_.alpha);
+    painter_.setRenderHint(QPainter::Antialiasing, state_.antialias);
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, state_.interpolate);
+}
+
 void QtGraphicsContext::save() {
     saved_.push_back(state_);
     painter_.save();
@@ -199,7 +205,7 @@ void QtGraphicsContext::drawShadow(const QPainterPath& devicePath, const Shadow&
 
 void QtGraphicsContext::fill(const Path& path, const Color& color, FillRule rule) {
     const QPainterPath q = toQPath(path, rule);
-    painter_.setOpacity(state_.alpha);
+    applyState();
     if (state_.shadow) drawShadow(transform().map(q), *state_.shadow);
     painter_.setWorldTransform(transform());
     painter_.fillPath(q, toQColor(color));
@@ -209,23 +215,23 @@ void QtGraphicsContext::stroke(const Path& path, const Color& color, double line
     if (fraction <= 0 || lineWidth <= 0) return;
     QPainterPath q = toQPath(path, FillRule::NonZero);
     if (fraction < 1) q = leadingPart(q, fraction);
-    painter_.setOpacity(state_.alpha);
+    applyState();
     painter_.setWorldTransform(transform());
     QPen pen(toQColor(color), lineWidth);
-    pen.setCapStyle(Qt::FlatCap);
+    pen.setCapStyle(state_.lineCap == LineCap::Round ? Qt::RoundCap : Qt::FlatCap);
     painter_.strokePath(q, pen);
 }
 
 void QtGraphicsContext::drawImage(const Image& image, const Rect& rect) {
     const QImage pixels = QtImages::image(image);
     if (pixels.isNull()) return;
-    painter_.setOpacity(state_.alpha);
+    applyState();
     painter_.drawImage(upright(rect), pixels);
 }
 
 void QtGraphicsContext::drawText(const std::string& text, const Font& font, const Color& color,
                                  const Rect& rect) {
-    painter_.setOpacity(state_.alpha);
+    applyState();
     const QRectF target = upright(rect);
     painter_.setFont(QtFont::toQFont(font));
     painter_.setPen(toQColor(color));

@@ -23,6 +23,9 @@ public:
     void setAlpha(double alpha) override { state_.alpha *= alpha; }
     void clip(const Path& path, FillRule rule) override;
     void setShadow(const Shadow& shadow) override;
+    void setLineCap(LineCap cap) override { state_.lineCap = cap; }
+    void setShouldAntialias(bool antialias) override { state_.antialias = antialias; }
+    void setImageInterpolation(bool interpolate) override { state_.interpolate = interpolate; }
     void fill(const Path& path, const Color& color, FillRule rule) override;
     void stroke(const Path& path, const Color& color, double lineWidth, double fraction) override;
     void drawImage(const Image& image, const Rect& rect) override;
@@ -38,7 +41,12 @@ private:
         CoordinateSpace space;
         double alpha = 1;
         std::optional<Shadow> shadow;
+        LineCap lineCap = LineCap::Butt;
+        bool antialias = true;
+        bool interpolate = true;
     };
+    // The state's opacity and smoothing onto the painter, before each drawing call.
+    void applyState();
     // The current view's coordinates to the painter's.
     QTransform transform() const;
     // Maps a rectangle and drops the transform, for what must not be drawn mirrored.

@@ -1,5 +1,6 @@
 #include "platform/ui/qt/QtImages.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -26,6 +27,17 @@ QImage QtImages::convert(const Bitmap& bitmap) {
         }
     }
     return image;
+}
+
+std::shared_ptr<Bitmap> QtImages::bitmap(const QImage& image) {
+    const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    if (!Bitmap::fits(rgba.width(), rgba.height())) return nullptr;
+    auto out = std::make_shared<Bitmap>(rgba.width(), rgba.height(), Bitmap::Format::RGBA8);
+    for (int y = 0; y < rgba.height(); ++y) {
+        const auto row = out->row(y);
+        std::copy_n(rgba.constScanLine(y), row.size(), row.begin());
+    }
+    return out;
 }
 
 QImage QtImages::image(const Image& image) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 
 #include <QImage>
+#include <memory>
 
 namespace ui::qt {
 
@@ -13,6 +14,8 @@ public:
     static QImage image(const Image& image);
     // The pixels as Qt lays them out; premultiplied samples stay premultiplied.
     static QImage convert(const Bitmap& bitmap);
+    // The other way: a QImage's pixels as a premultiplied RGBA bitmap.
+    static std::shared_ptr<Bitmap> bitmap(const QImage& image);
 };
 
 } // namespace ui::qt

@@ -8,6 +8,7 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/qt/QtFont.h"
 #include "platform/ui/qt/QtGraphicsContext.h"
+#include "platform/ui/qt/QtScreenGrab.h"
 #include "platform/ui/qt/QtWebViewHost.h"
 #include "platform/ui/qt/QtWindowServer.h"
 #include "platform/ui/qt/X11Desktop.h"
@@ -17,6 +18,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QWheelEvent>
 #include <QtGui/qguiapplication_platform.h>
 #include <cmath>
@@ -75,6 +78,10 @@ Qt::WindowFlags QtWindow::flagsFor(const Window& window) {
     if (borderless) flags |= Qt::FramelessWindowHint | Qt::Tool;
     if (!window.canBecomeKeyWindow()) flags |= Qt::WindowDoesNotAcceptFocus;
     if (window.level() > Window::Level::Normal) flags |= Qt::WindowStaysOnTopHint;
+    // Overlays and the lens must cover panels and full-screen slide shows, which window managers put
+    // above stay-on-top windows: from the pop-up menu level up they bypass the manager and are raised in
+    // level order by the server.
+    if (borderless && window.level() >= Window::Level::PopUpMenu) flags |= Qt::X11BypassWindowManagerHint;
     if (window.ignoresMouseEvents()) flags |= Qt::WindowTransparentForInput;
     return flags;
 }
@@ -100,6 +107,8 @@ void QtWindow::sync() {
         static_cast<int>(std::lround(content.width())), static_cast<int>(std::lround(content.height())));
     if (geometry != this->geometry()) setGeometry(geometry);
     if (model->isVisible() && !isVisible()) {
+        // Grabbed before the window maps, so the picture holds what lies below and not the window.
+        backdrop_ = wantsBackdrop(*model) ? QtScreenGrab::grab(geometry, 1) : QImage();
         show();
         if (model->collectionBehavior() & Window::CollectionBehavior::MoveToActiveSpace) {
             auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -114,20 +123,48 @@ void QtWindow::sync() {
 void QtWindow::redraw() {
     auto model = model_.lock();
     if (!model || width() <= 0 || height() <= 0) return;
-    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    // The buffer is kept from one repaint to the next: a full-screen overlay repaints at every pointer
+    // event, and a fresh 8 MB image each time costs more in page faults than the painting.
+    if (pixels_.size() != size()) pixels_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    pixels_.fill(Qt::transparent);
     {
-        QPainter painter(&image);
+        QPainter painter(&pixels_);
+        if (!backdrop_.isNull()) painter.drawImage(pixels_.rect(), backdrop_);
         QtGraphicsContext context(painter, height());
         Renderer::render(*model, context);
     }
-    pixels_ = std::move(image);
-    // Without a compositor the clear parts would show black; the painted shape becomes the window's.
-    if (translucent_ && !server_.compositing()) setMask(QBitmap::fromImage(pixels_.createAlphaMask()));
+    applyShape(*model);
     update();
     hostEditor();
     QtWebViewHost::host(*this, *model);
     scheduleAnimationFrame(*model);
+}
+
+bool QtWindow::wantsBackdrop(const Window& model) const {
+    return model.paintsBackdrop() && translucent_ && !server_.compositing();
+}
+
+void QtWindow::applyShape(const Window& model) {
+    if (const std::optional<Path>& shape = model.shape()) {
+        // The model's y runs up from the bottom; the widget's down from the top.
+        const QTransform toWidget(1, 0, 0, -1, 0, height());
+        const QPainterPath path = toWidget.map(QtGraphicsContext::toQPath(*shape, model.shapeRule()));
+        QRegion region;
+        // One polygon a closed figure: even-odd toggles where figures overlap, non-zero joins them.
+        for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+            const QRegion figure(polygon.toPolygon(), Qt::OddEvenFill);
+            region = model.shapeRule() == FillRule::EvenOdd ? region.xored(figure) : region.united(figure);
+        }
+        setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+        shaped_ = true;
+    } else if (translucent_ && !server_.compositing()) {
+        // Without a compositor the clear parts would show black; the painted shape becomes the window's.
+        setMask(QBitmap::fromImage(pixels_.createAlphaMask()));
+        shaped_ = true;
+    } else if (shaped_) {
+        clearMask();
+        shaped_ = false;
+    }
 }
 
 void QtWindow::scheduleAnimationFrame(const Window& model) {

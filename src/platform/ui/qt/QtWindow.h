@@ -1,7 +1,9 @@
 // The native window of one model window: it takes the model's frame, level, style and key rules as Qt
 // window flags, paints the model into its pixels through the renderer, turns Qt's mouse, wheel and key
 // input into model events, and hosts a native line edit over the focused text field so input methods
-// work. Translucent windows without a compositing manager get a shape mask from their painted pixels.
+// work. A window whose model gives a shape is cut to it in the X server, so clicks outside reach the
+// programs below; other translucent windows without a compositing manager get a shape mask from their
+// painted pixels, and those that ask for a backdrop are painted over the screen grabbed as they show.
 #pragma once
 
 #include "platform/runloop/Timer.h"
@@ -68,6 +70,11 @@ private:
     // The user moved or resized the window through the desktop.
     void adoptGeometry();
 
+    // The model's shape, or without one the painted pixels where no compositor blends them, becomes the
+    // window's X shape.
+    void applyShape(const Window& model);
+    bool wantsBackdrop(const Window& model) const;
+
     // While the window shows an animation, the next repaint is due at its next visible change.
     void scheduleAnimationFrame(const Window& model);
 
@@ -75,6 +82,9 @@ private:
     QtWindowServer& server_;
     platform::Timer animationFrame_;
     QImage pixels_;
+    // What lay under the window as it was shown, for a window that asks for it while nothing composites.
+    QImage backdrop_;
+    bool shaped_ = false;
     QLineEdit* lineEdit_ = nullptr;
     bool applying_ = false;
     bool translucent_ = false;

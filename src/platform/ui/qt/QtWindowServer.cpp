@@ -2,6 +2,8 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/qt/QtImages.h"
+#include "platform/ui/qt/QtScreenGrab.h"
 #include "platform/ui/qt/QtWindow.h"
 #include "platform/ui/qt/X11Desktop.h"
 
@@ -15,6 +17,7 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
+#include <cmath>
 
 namespace ui::qt {
 namespace {
@@ -102,7 +105,7 @@ QtWindow& QtWindowServer::native(Window& window) {
     if (QtWindow* existing = nativeWindow(window)) return *existing;
     auto model = std::static_pointer_cast<Window>(window.shared_from_this());
     windows_.push_back(std::make_unique<QtWindow>(model, *this));
-    windows_.back()->setCursor(shapeOf(cursor_));
+    windows_.back()->setCursor(shapeOf(shownCursor()));
     return *windows_.back();
 }
 
@@ -165,7 +168,28 @@ void QtWindowServer::keyWindowDidChange(Window* key) {
 void QtWindowServer::setCursor(Cursor cursor) {
     cursor_ = cursor;
     for (auto& w : windows_)
-        w->setCursor(shapeOf(cursor));
+        w->setCursor(shapeOf(shownCursor()));
+}
+
+// XFixes hides the pointer over every program's windows and the server shows it again when we end, so a
+// crash never leaves the desktop without one; our own windows also take the blank shape, for desktops
+// without the extension.
+void QtWindowServer::setCursorHidden(bool hidden) {
+    cursorHidden_ = hidden;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    X11Desktop::setCursorHidden(x11 ? x11->display() : nullptr, hidden);
+    for (auto& w : windows_)
+        w->setCursor(shapeOf(shownCursor()));
+}
+
+std::optional<Image> QtWindowServer::captureRect(Rect rect) const {
+    const Rect q = coordinates().toQt(rect);
+    const QRect area(static_cast<int>(std::lround(q.x())), static_cast<int>(std::lround(q.y())),
+                     static_cast<int>(std::lround(q.width())), static_cast<int>(std::lround(q.height())));
+    const QImage pixels = QtScreenGrab::grab(area, QtScreenGrab::scaleAt(area));
+    std::shared_ptr<Bitmap> bitmap = pixels.isNull() ? nullptr : QtImages::bitmap(pixels);
+    if (!bitmap) return std::nullopt;
+    return Image("", rect.size, std::move(bitmap));
 }
 
 void QtWindowServer::beep() {

@@ -1,6 +1,7 @@
 // The window server on Qt: one native window per model window, stacked in the model's order (windows
 // above the normal level stay on top, raised in level order), the screens and the pointer through the
-// coordinate conversion, the cursor, the beep, activation and the end of the event loop.
+// coordinate conversion, captures of the screens, the cursor (hidden over the whole desktop through XFixes),
+// the beep, activation and the end of the event loop.
 #pragma once
 
 #include "platform/ui/WindowServer.h"
@@ -30,7 +31,9 @@ public:
     void windowDidChangeFrame(Window& window) override;
     void windowNeedsDisplay(Window& window) override;
     void keyWindowDidChange(Window* key) override;
+    std::optional<Image> captureRect(Rect rect) const override;
     void setCursor(Cursor cursor) override;
+    void setCursorHidden(bool hidden) override;
     void beep() override;
     void activate() override;
     void setLightAppearance(bool light) override;
@@ -53,12 +56,15 @@ private:
     // one turn is never mapped (no flash, no focus taken from the user's program).
     void scheduleOrdering();
     void applyOrdering();
+    // The shape our windows give the pointer: blank while it is hidden.
+    Cursor shownCursor() const { return cursorHidden_ ? Cursor::Hidden : cursor_; }
 
     std::vector<std::unique_ptr<QtWindow>> windows_;
     mutable std::optional<bool> compositing_;
     QMetaObject::Connection stateChanged_;
     QMetaObject::Connection focusChanged_;
     Cursor cursor_ = Cursor::Arrow;
+    bool cursorHidden_ = false;
     // Cancels a scheduled ordering when the server goes first.
     std::unique_ptr<QObject> orderingGuard_;
     bool orderingScheduled_ = false;

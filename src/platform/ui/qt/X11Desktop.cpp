@@ -3,9 +3,20 @@
 #include "platform/input/x11/KeyChordTable.h"
 
 #include <X11/Xatom.h>
+#include <X11/extensions/Xfixes.h>
 #include <string>
 
 namespace ui::qt {
+
+void X11Desktop::setCursorHidden(_XDisplay* display, bool hidden) {
+    int event = 0, error = 0;
+    if (!display || !XFixesQueryExtension(display, &event, &error)) return;
+    if (hidden)
+        XFixesHideCursor(display, DefaultRootWindow(display));
+    else
+        XFixesShowCursor(display, DefaultRootWindow(display));
+    XFlush(display);
+}
 
 bool X11Desktop::hasCompositor(_XDisplay* display) {
     if (!display) return false;

@@ -27,6 +27,10 @@ public:
     // The window's _NET_WM_DESKTOP; none when it has none.
     static std::optional<std::uint32_t> desktopOf(_XDisplay* display, unsigned long window);
     static std::optional<std::uint16_t> macKeyCode(std::uint32_t keySym);
+    // Hides or shows the pointer over the whole desktop (XFixes on the root window); the server keeps
+    // the request only as long as our connection lives. Without a display or the extension it does
+    // nothing.
+    static void setCursorHidden(_XDisplay* display, bool hidden);
 };
 
 } // namespace ui::qt
