@@ -1,10 +1,14 @@
 #include "translate/SVAIContentModel.h"
 
+#include "General/QZKit/NSString+QZ.h"
+
 #include <nlohmann/json.hpp>
 
 namespace {
 constexpr std::string_view kPieceEnd = "=====end=====";
 }
+
+SVAIContentModel::SVAIContentModel() : clientId_("clientId" + NSStringQZ::getTimeStr()) {}
 
 std::vector<std::string> SVAIContentModel::pieces(std::string_view text) {
     std::vector<std::string> found;

@@ -11,11 +11,15 @@
 
 class SVAIContentModel {
     SV_PROPERTY(std::string, question, setQuestion, {})
+    // "clientId" and the whole seconds since 1970 when the turn was made; reports find their turn by it.
+    SV_PROPERTY(std::string, clientId, setClientId, {})
     // Replaced by the text of each answer piece as it arrives.
     SV_PROPERTY(std::string, answer, setAnswer, {})
     SV_PROPERTY(bool, isFinished, setIsFinished, false)
 
 public:
+    SVAIContentModel();
+
     // The text of the last piece of the answer after the first that carries a "data" object; the whole
     // answer when none does.
     std::string lastAnswer() const;

@@ -1,8 +1,11 @@
 #include "translate/SVAIContentModel.h"
 
+#include "support/TestContext.h"
+
 #include <gtest/gtest.h>
 
 TEST(SVAIContentModel, TheLastAnswerIsTheNewestPieceAfterTheFirst) {
+    platform::TestContext context;
     struct Case {
         const char* answer;
         const char* lastAnswer;
@@ -21,6 +24,13 @@ TEST(SVAIContentModel, TheLastAnswerIsTheNewestPieceAfterTheFirst) {
         turn.setAnswer(c.answer);
         EXPECT_EQ(turn.lastAnswer(), c.lastAnswer) << c.answer;
     }
+}
+
+TEST(SVAIContentModel, ATurnIsNamedByTheSecondItWasMadeIn) {
+    platform::TestContext context;
+    const SVAIContentModel turn;
+    EXPECT_EQ(turn.clientId(), "clientId" + std::to_string(static_cast<long long>(context.loop.wallNow())));
+    EXPECT_FALSE(turn.isFinished());
 }
 
 TEST(SVAIContentModel, PiecesAreCutAtEveryMarker) {

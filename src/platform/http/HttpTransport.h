@@ -2,6 +2,7 @@
 // between the request logic (what to send, how to read the reply) and the library that moves the bytes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -19,6 +20,9 @@ struct HttpRequest {
     double timeout = 10.0;
     // Called on the main loop with each piece of the body as it arrives, for streamed replies.
     std::function<void(const std::string&)> onData;
+    // Called on the main loop as the body arrives: the bytes so far and the length the server announced,
+    // negative when it announced none.
+    std::function<void(std::int64_t received, std::int64_t expected)> onProgress;
 };
 
 struct HttpResponse {

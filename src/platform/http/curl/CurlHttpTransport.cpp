@@ -30,6 +30,14 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     transfer->response.body += piece;
     if (transfer->request.onData)
         transfer->mainLoop->post([onData = transfer->request.onData, piece] { onData(piece); });
+    if (transfer->request.onProgress) {
+        curl_off_t expected = -1;
+        curl_easy_getinfo(transfer->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        const auto received = static_cast<std::int64_t>(transfer->response.body.size());
+        transfer->mainLoop->post([onProgress = transfer->request.onProgress, received, expected] {
+            onProgress(received, static_cast<std::int64_t>(expected));
+        });
+    }
     return size * count;
 }
 

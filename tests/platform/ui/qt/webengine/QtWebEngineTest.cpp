@@ -1,8 +1,13 @@
 #include "WebEngineFixture.h"
+#include "core/SVLanguageManager.h"
+#include "core/SVUserInfoData.h"
 #include "platform/foundation/AtomicFile.h"
 #include "platform/ui/DialogServer.h"
 #include "platform/ui/OpenPanel.h"
+#include "shell/AppDelegate.h"
 #include "support/LogCapture.h"
+#include "translate/SVAIWebWindowController.h"
+#include "translate/SVAIWindowTool.h"
 #include "translate/SVWKWebView.h"
 
 #include <QApplication>
@@ -135,18 +140,9 @@ protected:
     std::shared_ptr<SVWKWebView> view;
 };
 
-// Escapes a text for a single-quoted script string, as the AI window does with a question.
+// The question escaped as the AI window escapes it.
 std::string quoted(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '\\' || c == '\'') out += '\\';
-        if (c == '\n') {
-            out += "\\n";
-            continue;
-        }
-        out += c;
-    }
-    return out;
+    return SVAIWebWindowController::escapedForScript(text);
 }
 
 TEST_F(QtWebEngineTest, APageFunctionPostsItsTextBackUnchangedUnderTheConfiguredName) {
@@ -268,6 +264,49 @@ TEST_F(QtWebEngineTest, AFileDroppedOnTheFileDropViewReachesItsReaderAndTheEngin
     pumpUntil([] { return false; }, 0.5);
     EXPECT_EQ(controller.finished, 1);
     EXPECT_EQ(view->url(), server().baseUrl() + "/page");
+}
+
+// The own chat page: what handlInputValue got is kept for the test to read.
+constexpr const char* kChatPage = R"HTML(<!DOCTYPE html><html><head><meta charset="utf-8"></head><body>
+<script>
+var heard = null;
+function handlInputValue(text, kind) { heard = {text: text, kind: kind}; }
+</script></body></html>)HTML";
+
+TEST_F(QtWebEngineTest, TheOwnChatPageIsPreloadedShownWithoutAReloadAndHearsASpokenQuestion) {
+    server().on("GET", "/chat", {200, "text/html; charset=utf-8", kChatPage});
+    auto& user = SVUserInfoData::sharedInstance();
+    user.setProductCode("100");
+    user.setSno("SN1");
+    user.setChatGPTURL(server().baseUrl() + "/chat");
+    SVLanguageManager::sharedInstance().setUiLanguageIndex(0);
+    auto chatRequests = [&] {
+        std::size_t count = 0;
+        for (const auto& request : server().requests())
+            count += request.path == "/chat";
+        return count;
+    };
+
+    auto& tool = SVAIWindowTool::sharedInstance();
+    tool.initSubViews();
+    auto& page = *tool.webWindow().aiWebView();
+    ASSERT_TRUE(pumpUntil([&] { return evaluate(page, "typeof handlInputValue") == "function"; }, 20));
+    EXPECT_FALSE(tool.webWindow().window()->isVisible());
+
+    tool.showInWindow();
+    QtWindow* native = windows->nativeWindow(*tool.webWindow().window());
+    ASSERT_TRUE(native);
+    ASSERT_TRUE(pumpUntil([&] { return native->isVisible(); }));
+    EXPECT_TRUE(AppDelegate::sharedInstance().isShowAIWindow());
+    EXPECT_EQ(chatRequests(), 1u);
+
+    const std::string question = "He said \"it's\" C:\\path\n\r\xE2\x80\xA8 第二行中文问题";
+    tool.requestChatGPT(question);
+    ASSERT_TRUE(pumpUntil([&] { return evaluate(page, "heard !== null") == true; }, 10));
+    EXPECT_EQ(evaluate(page, "heard.text"), question);
+    EXPECT_EQ(evaluate(page, "heard.kind"), 2);
+    EXPECT_EQ(chatRequests(), 1u);
+    tool.hiddenWindow();
 }
 
 } // namespace
