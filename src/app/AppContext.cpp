@@ -30,12 +30,9 @@
 #include "platform/workspace/linux/XdgWorkspace.h"
 #include "platform/x11/X11Connection.h"
 
-namespace {
-constexpr const char* kApplication = "sorvane";
-}
-
 // The loop goes in first: it holds the QApplication, which must outlive every other service.
-AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<ui::qt::QtRunLoop>())) {
+AppContext::AppContext(const std::string& desktopId)
+    : loop(setService<platform::RunLoop>(std::make_unique<ui::qt::QtRunLoop>())) {
     auto& paths = setService<platform::Paths>(
         std::make_unique<platform::Paths>(platform::Paths::desktopRoots(kApplication)));
     setService<platform::NotificationCenter>(std::make_unique<platform::NotificationCenter>());
@@ -59,7 +56,7 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<u
     setService<platform::WebSocketConnector>(std::make_unique<platform::BeastWebSocketConnector>(loop));
     // No dictation engine: the vendor's is not available on Linux, so dictation always uses the cloud.
     setService<platform::PowerManagement>(std::make_unique<platform::LogindPowerManagement>(loop));
-    ui::qt::QtBackend::install(*this);
+    ui::qt::QtBackend::install(*this, desktopId);
     installDesktopInput();
     install();
 }

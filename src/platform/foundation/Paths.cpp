@@ -44,15 +44,18 @@ std::string documentsFromUserDirs(const std::string& configHome, const std::stri
 }
 
 std::string executableFolder() {
-    char buffer[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) return ".";
-    std::string path(buffer, static_cast<std::size_t>(n));
+    const std::string path = Paths::executable();
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
 } // namespace
+
+std::string Paths::executable() {
+    char buffer[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
 
 std::string Paths::appending(std::string folder, std::string_view relative) {
     if (folder.empty()) return folder;

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/QtWebEngineFactory.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Paths.h"
 
 #include <dlfcn.h>
 #include <filesystem>
@@ -29,10 +30,14 @@ QtWebEngineFactory::QtWebEngineFactory(std::string modulePath, std::string stora
 // The module and its object stay: the engine's threads, statics and profiles outlive the factory.
 QtWebEngineFactory::~QtWebEngineFactory() = default;
 
+// Beside the program in a build tree; installed, in the program's own folder of the library directory,
+// since a library has no place among the programs.
 std::string QtWebEngineFactory::defaultModulePath() {
+    constexpr const char* kModule = "libsorvane_webengine.so";
+    const std::filesystem::path folder = std::filesystem::path(platform::Paths::executable()).parent_path();
     std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (program.parent_path() / "libsorvane_webengine.so").string();
+    if (std::filesystem::exists(folder / kModule, error)) return (folder / kModule).string();
+    return (folder.parent_path() / "lib/sorvane" / kModule).string();
 }
 
 void QtWebEngineFactory::loadModule() {
