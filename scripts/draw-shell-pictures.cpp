@@ -1,5 +1,6 @@
-// Draws the main window's pictures into the folder given as the only argument: the twelve sidebar icons
-// (grey, and white for the selected entry on teal), the two logos and the low-battery picture.
+// Draws the main window's pictures into the folder given as the first argument: the twelve sidebar icons
+// (grey, and white for the selected entry on teal), the two logos and the low-battery picture; and the
+// app's icon for the desktop's menus at 48, 128 and 256 pixels into the folder given as the second.
 // Built and run by scripts/draw-shell-pictures.
 #include <QDir>
 #include <QFont>
@@ -104,14 +105,23 @@ void pen(QPainter& p, const QColor& c) {
     p.setBrush(Qt::NoBrush);
 }
 
-void logo(QPainter& p, const QString& line) {
+// The app's emblem in a 32 x 32 box: a white mouse on a teal disc. The logos start with it, and the
+// desktop's icons are it alone.
+void emblem(QPainter& p) {
     p.setPen(Qt::NoPen);
     p.setBrush(kTeal);
-    p.drawEllipse(QRectF(2, 4, 32, 32));
+    p.drawEllipse(QRectF(0, 0, 32, 32));
     p.setPen(stroke(Qt::white, 2));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(12, 10, 12, 20), 6, 6);
-    p.drawLine(QPointF(18, 11), QPointF(18, 16));
+    p.drawRoundedRect(QRectF(10, 6, 12, 20), 6, 6);
+    p.drawLine(QPointF(16, 7), QPointF(16, 12));
+}
+
+void logo(QPainter& p, const QString& line) {
+    p.save();
+    p.translate(2, 4);
+    emblem(p);
+    p.restore();
     p.setPen(kPrimary);
     QFont name("Noto Sans");
     name.setPixelSize(19);
@@ -139,22 +149,30 @@ void lowBattery(QPainter& p) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
-    if (argc != 2) return 2;
+    if (argc != 3) return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    const QString desktop = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(folder);
+    QDir().mkpath(desktop);
     struct Icon {
         const char* name;
         void (*draw)(QPainter&, const QColor&);
     };
-    const Icon icons[] = {{"mouseSetting_icon", mouse},    {"smartSetting_icon", speech},
-                          {"softwareManager_icon", gear},  {"personalitySetting_icon", wave},
-                          {"preferences_icon", sun},       {"laserPenSetting_icon", pen}};
+    const Icon icons[] = {{"mouseSetting_icon", mouse},   {"smartSetting_icon", speech},
+                          {"softwareManager_icon", gear}, {"personalitySetting_icon", wave},
+                          {"preferences_icon", sun},      {"laserPenSetting_icon", pen}};
     for (const Icon& icon : icons) {
         save(folder, icon.name, {kIcon, kIcon}, [&](QPainter& p) { icon.draw(p, kGrey); });
-        save(folder, QString(icon.name) + "_td", {kIcon, kIcon}, [&](QPainter& p) { icon.draw(p, Qt::white); });
+        save(folder, QString(icon.name) + "_td", {kIcon, kIcon},
+             [&](QPainter& p) { icon.draw(p, Qt::white); });
     }
     save(folder, "1_titleIcon", {160, 40}, [](QPainter& p) { logo(p, "AI Voice Mouse"); });
     save(folder, "1_titleIcon_CN", {160, 40}, [](QPainter& p) { logo(p, "智能语音鼠标"); });
     save(folder, "lowElectric", {31, 18}, lowBattery);
+    for (const int size : {48, 128, 256})
+        save(desktop, QString("icon-%1").arg(size), {size, size}, [size](QPainter& p) {
+            p.scale(size / 32.0, size / 32.0);
+            emblem(p);
+        });
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "platform/desktop/x11/X11ShowDesktop.h"
 #include "platform/foundation/FileUserDefaults.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Paths.h"
 #include "platform/foundation/linux/LinuxSystemInfo.h"
 #include "platform/foundation/linux/RouteReachability.h"
 #include "platform/foundation/linux/SecretCredentialStore.h"
@@ -37,12 +38,10 @@
 
 namespace {
 
-constexpr const char* kApplication = "sorvane";
-
 // The curl transport from its module, loaded at the first request.
 std::unique_ptr<platform::HttpTransport> curlTransport(platform::RunLoop& loop) {
     auto entry = reinterpret_cast<platform::CurlHttpModuleEntry>(
-        platform::ProgramModule::entry(platform::ProgramModule::besideProgram(platform::kCurlHttpModuleFile),
+        platform::ProgramModule::entry(platform::Paths::programModule(platform::kCurlHttpModuleFile),
                                        platform::kCurlHttpModuleEntry, "HTTP requests"));
     return std::unique_ptr<platform::HttpTransport>(entry ? entry(loop) : nullptr);
 }
@@ -50,7 +49,8 @@ std::unique_ptr<platform::HttpTransport> curlTransport(platform::RunLoop& loop) 
 } // namespace
 
 // The loop goes in first: it holds the QApplication, which must outlive every other service.
-AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<ui::qt::QtRunLoop>())) {
+AppContext::AppContext(const std::string& desktopId)
+    : loop(setService<platform::RunLoop>(std::make_unique<ui::qt::QtRunLoop>())) {
     auto& paths = setService<platform::Paths>(
         std::make_unique<platform::Paths>(platform::Paths::desktopRoots(kApplication)));
     setService<platform::NotificationCenter>(std::make_unique<platform::NotificationCenter>());
@@ -78,7 +78,7 @@ AppContext::AppContext() : loop(setService<platform::RunLoop>(std::make_unique<u
     setService<platform::WebSocketConnector>(std::make_unique<platform::BeastWebSocketConnector>(loop));
     // No dictation engine: the vendor's is not available on Linux, so dictation always uses the cloud.
     setService<platform::PowerManagement>(std::make_unique<platform::LogindPowerManagement>(loop));
-    ui::qt::QtBackend::install(*this);
+    ui::qt::QtBackend::install(*this, desktopId);
     installDesktopInput();
     install();
 }

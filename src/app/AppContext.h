@@ -7,9 +7,13 @@
 #include "platform/foundation/Context.h"
 #include "platform/ui/qt/QtRunLoop.h"
 
+#include <string>
+
 class AppContext : public platform::Context {
 public:
-    AppContext();
+    // `desktopId`: the entry the desktop links the app's windows and activations to.
+    explicit AppContext(const std::string& desktopId);
+    static constexpr const char* kApplication = "sorvane";
     ui::qt::QtRunLoop& loop;
 
 private:

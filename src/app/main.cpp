@@ -4,7 +4,11 @@
 #include "app/AppContext.h"
 #include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
+#include "platform/desktop/x11/X11StartupNotification.h"
+#include "platform/foundation/Config.h"
+#include "platform/foundation/DesktopIdentity.h"
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Paths.h"
 #include "platform/system/linux/SingleInstance.h"
 #include "platform/ui/Application.h"
 #include "shell/AppDelegate.h"
@@ -32,10 +36,15 @@ int blockQuitSignals() {
 }
 
 // Reopens the running app: the desktop's activation token of the second launch lets its window come forward.
-void reopen(const std::string& activation) {
-    if (const auto equals = activation.find('='); equals != std::string::npos)
-        ::setenv(activation.substr(0, equals).c_str(), activation.substr(equals + 1).c_str(), 1);
+// An X11 launch (the entry asks for startup notification) is then ended here, as its own program has quit.
+void reopen(platform::Context& context, const std::string& activation) {
+    const auto equals = activation.find('=');
+    if (equals == std::string::npos) return ui::Application::shared().reopen();
+    const std::string name = activation.substr(0, equals), token = activation.substr(equals + 1);
+    ::setenv(name.c_str(), token.c_str(), 1);
     ui::Application::shared().reopen();
+    if (name == "DESKTOP_STARTUP_ID" && context.hasService<platform::X11Connection>())
+        platform::X11StartupNotification::complete(context.service<platform::X11Connection>(), token);
 }
 
 // Chromium's sandbox cannot start for root; the web engine, started later with the first web view, then
@@ -47,11 +56,22 @@ bool unsandboxWebEngineUnderRoot() {
     return true;
 }
 
+// The desktop knows the app by its entry's id, the deployment's bundle identifier once installed (the
+// program's name when the deployment lacks it).
+platform::DesktopIdentity desktopIdentity() {
+    const platform::Paths paths(platform::Paths::desktopRoots(AppContext::kApplication));
+    const std::string id =
+        platform::Config::load(paths.resource("config/deployment.json")).value("bundleIdentifier");
+    return platform::DesktopIdentity::ofRunningProgram(id.empty() ? AppContext::kApplication : id);
+}
+
 } // namespace
 
 int main() {
     // A second launch only asks the running app to come forward, before it builds Qt or opens a device.
-    const std::string socketPath = platform::SingleInstance::socketPath("sorvane");
+    // The installed program and a build of the source tree each hand over to an instance of their own.
+    const platform::DesktopIdentity desktop = desktopIdentity();
+    const std::string socketPath = platform::SingleInstance::socketPath(desktop.id);
     if (platform::SingleInstance::tellRunningInstance(socketPath,
                                                       platform::SingleInstance::activationFromEnvironment()))
         return 0;
@@ -63,14 +83,15 @@ int main() {
         early.push_back(line);
     });
     const bool unsandboxed = unsandboxWebEngineUnderRoot();
-    AppContext context;
+    AppContext context(desktop.id);
     // From here on the platform's own reports land in the app log, and a crash leaves a report: the
     // handlers go in before anything of the app runs, not only at their step of start-up.
     platform::Log::setSink([](const std::string& line) { SVToolManager::writeLog(line); });
     for (const auto& line : early)
         SVToolManager::writeLog(line);
     SVUncaughtExceptionHandler::setDefaultHandler();
-    const auto instance = platform::SingleInstance::listen(socketPath, context.loop, reopen);
+    const auto instance = platform::SingleInstance::listen(
+        socketPath, context.loop, [&context](const std::string& activation) { reopen(context, activation); });
     if (unsandboxed) platform::Log::write("running as root: web pages run without the engine's sandbox");
     QZManagerForLog::load();
     context.loop.watch(quitSignals, [&] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -44,15 +45,25 @@ std::string documentsFromUserDirs(const std::string& configHome, const std::stri
 }
 
 std::string executableFolder() {
-    char buffer[4096];
-    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) return ".";
-    std::string path(buffer, static_cast<std::size_t>(n));
+    const std::string path = Paths::executable();
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
 } // namespace
+
+std::string Paths::executable() {
+    char buffer[4096];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string();
+}
+
+std::string Paths::programModule(const std::string& fileName) {
+    const std::filesystem::path folder = std::filesystem::path(executable()).parent_path();
+    std::error_code error;
+    if (std::filesystem::exists(folder / fileName, error)) return (folder / fileName).string();
+    return (folder.parent_path() / "lib/sorvane" / fileName).string();
+}
 
 std::string Paths::appending(std::string folder, std::string_view relative) {
     if (folder.empty()) return folder;

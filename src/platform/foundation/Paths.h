@@ -25,6 +25,12 @@ public:
     // $XDG_CACHE_HOME and $XDG_CONFIG_HOME (else ~/.cache and ~/.config) with a folder of the
     // application's own, and the resources folder found beside the executable.
     static PathRoots desktopRoots(const std::string& application);
+    // The running program's file, symbolic links resolved; empty when the system does not say.
+    static std::string executable();
+    // A loadable module of the running program: beside it in a build tree; once installed, in the
+    // program's own folder of the library directory (lib/sorvane), since a library has no place among the
+    // programs.
+    static std::string programModule(const std::string& fileName);
 
     const std::string& home() const { return roots_.home; }
     const std::string& documents() const { return roots_.documents; }

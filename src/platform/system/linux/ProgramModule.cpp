@@ -3,15 +3,8 @@
 #include "platform/foundation/Log.h"
 
 #include <dlfcn.h>
-#include <filesystem>
 
 namespace platform {
-
-std::string ProgramModule::besideProgram(const std::string& fileName) {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (program.parent_path() / fileName).string();
-}
 
 void* ProgramModule::entry(const std::string& path, const char* entryName, const std::string& feature) {
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);

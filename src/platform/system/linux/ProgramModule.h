@@ -1,4 +1,4 @@
-// Loads (dlopen) one of the program's own modules, which sit beside its executable, the first time a
+// Loads (dlopen) one of the program's own modules (found by `Paths::programModule`) the first time a
 // feature needs it, so start-up does not map the libraries behind that feature. A module that does not load
 // is reported once in the log, naming the feature that is off; the caller then goes on without it.
 #pragma once
@@ -9,8 +9,6 @@ namespace platform {
 
 class ProgramModule {
 public:
-    // The file `fileName` in the running program's folder.
-    static std::string besideProgram(const std::string& fileName);
     // The C entry `entryName` of the module at `path`, or null after a log line saying that `feature` is
     // unavailable and why. A loaded module stays for the life of the process.
     static void* entry(const std::string& path, const char* entryName, const std::string& feature);

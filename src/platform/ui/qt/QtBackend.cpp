@@ -8,9 +8,13 @@
 #include "platform/ui/qt/QtWebEngineFactory.h"
 #include "platform/ui/qt/QtWindowServer.h"
 
+#include <QGuiApplication>
+
 namespace ui::qt {
 
-QtWindowServer& QtBackend::install(platform::Context& context) {
+QtWindowServer& QtBackend::install(platform::Context& context, const std::string& desktopId) {
+    // The desktop matches windows and activation tokens to the launched entry by this name.
+    if (!desktopId.empty()) QGuiApplication::setDesktopFileName(QString::fromStdString(desktopId));
     auto& windows = context.setService<WindowServer>(std::make_unique<QtWindowServer>());
     context.setService<TextMeasurer>(std::make_unique<QtTextMeasurer>());
     context.setService<MenuServer>(std::make_unique<QtMenuServer>());

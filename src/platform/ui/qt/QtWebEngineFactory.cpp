@@ -1,6 +1,7 @@
 #include "platform/ui/qt/QtWebEngineFactory.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/foundation/Paths.h"
 
 #include <dlfcn.h>
 #include <filesystem>
@@ -30,9 +31,7 @@ QtWebEngineFactory::QtWebEngineFactory(std::string modulePath, std::string stora
 QtWebEngineFactory::~QtWebEngineFactory() = default;
 
 std::string QtWebEngineFactory::defaultModulePath() {
-    std::error_code error;
-    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return (program.parent_path() / "libsorvane_webengine.so").string();
+    return platform::Paths::programModule("libsorvane_webengine.so");
 }
 
 void QtWebEngineFactory::loadModule() {

@@ -18,7 +18,7 @@ public:
     QtWebEngineFactory(std::string modulePath, std::string storagePath);
     ~QtWebEngineFactory() override;
 
-    // The module beside the running program.
+    // The module of the running program: beside it in a build tree, in lib/sorvane once installed.
     static std::string defaultModulePath();
 
     std::unique_ptr<WebEngine> makeEngine(WebEngineClient& client,

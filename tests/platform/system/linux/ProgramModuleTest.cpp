@@ -1,15 +1,23 @@
 #include "platform/system/linux/ProgramModule.h"
 
+#include "platform/foundation/Paths.h"
 #include "support/LogCapture.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using platform::ProgramModule;
 
-TEST(ProgramModuleTest, ModulesSitInTheRunningProgramsFolder) {
-    const auto program = std::filesystem::read_symlink("/proc/self/exe");
-    EXPECT_EQ(ProgramModule::besideProgram("libx.so"), (program.parent_path() / "libx.so").string());
+// A build tree keeps a module beside the program; an installed program finds it in ../lib/sorvane.
+TEST(ProgramModuleTest, AModuleIsFoundBesideTheProgramElseInItsLibraryFolder) {
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const std::string name = "libsorvane_probe_" + std::to_string(::getpid()) + ".so";
+    EXPECT_EQ(platform::Paths::programModule(name), (folder.parent_path() / "lib/sorvane" / name).string());
+    std::ofstream(folder / name) << "";
+    EXPECT_EQ(platform::Paths::programModule(name), (folder / name).string());
+    std::filesystem::remove(folder / name);
 }
 
 TEST(ProgramModuleTest, AMissingModuleGivesNoEntryAndALineNamingTheFeature) {
