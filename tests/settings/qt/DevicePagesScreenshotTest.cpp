@@ -26,7 +26,8 @@ public:
               std::function<void(platform::HttpResponse)> completion) override {
         platform::HttpResponse response;
         response.status = request.url.find("/appkeys") != std::string::npos ? 500 : 200;
-        response.body = "{}";
+        response.headers = {{"Content-Type", "application/json"}};
+        response.body = R"({"rc":0,"data":{}})";
         loop_.post([completion = std::move(completion), response] { completion(response); });
     }
 
@@ -89,7 +90,7 @@ TEST_F(DevicePagesScreenshot, TheAboutPaneAt42Percent) {
     page->view();
     auto& centre = context.notificationCenter();
     centre.post(devicenote::kUpdateOTAStatus);
-    centre.post({devicenote::kUpdateOTAProgress, 42.0, {}});
+    centre.post(platform::Notification{devicenote::kUpdateOTAProgress, 42.0, {}});
     shoot(*page, SoftwareManagerViewController::kPageSize, "about-pane-42.png", [] { return true; });
 }
 
