@@ -24,7 +24,8 @@ protected:
         write(root + "/strings/zh-Hans.lproj/Localizable.strings", "\"确定\" = \"确定\";\n");
         platform::PathRoots roots{context.paths().home(),      context.paths().documents(),
                                   context.paths().caches(),    context.paths().config(),
-                                  context.paths().temporary(), root};
+                                  context.paths().temporary(), root,
+                                  context.paths().autostart(), context.paths().systemAutostart()};
         context.setService<platform::Paths>(std::make_unique<platform::Paths>(roots));
     }
 

@@ -18,7 +18,8 @@ public:
     explicit ScratchResources(Context& context) : context_(context) {
         PathRoots roots{context.paths().home(),      context.paths().documents(),
                         context.paths().caches(),    context.paths().config(),
-                        context.paths().temporary(), context.paths().temporary() + "/resources"};
+                        context.paths().temporary(), context.paths().temporary() + "/resources",
+                        context.paths().autostart(), context.paths().systemAutostart()};
         std::filesystem::create_directories(roots.resources);
         context.setService<Paths>(std::make_unique<Paths>(roots));
     }

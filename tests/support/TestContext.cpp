@@ -21,8 +21,14 @@ std::string makeTemporaryRoot() {
 }
 
 PathRoots testRoots(const std::string& root) {
-    PathRoots roots{root + "/home", root + "/home/Documents", root + "/cache", root + "/config",
-                    root + "/tmp",  SORVANE_RESOURCES_DIR};
+    PathRoots roots{root + "/home",
+                    root + "/home/Documents",
+                    root + "/cache",
+                    root + "/config",
+                    root + "/tmp",
+                    SORVANE_RESOURCES_DIR,
+                    root + "/config/autostart",
+                    root + "/etc/xdg/autostart"};
     for (const auto* dir : {&roots.home, &roots.documents, &roots.caches, &roots.config, &roots.temporary})
         std::filesystem::create_directories(*dir);
     return roots;

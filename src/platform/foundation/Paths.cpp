@@ -85,6 +85,10 @@ PathRoots Paths::desktopRoots(const std::string& application) {
     roots.caches = cacheHome + "/" + application;
     roots.config = configHome + "/" + application;
     roots.temporary = envOr("TMPDIR", "/tmp");
+    roots.autostart = configHome + "/autostart";
+    // Only the first of the system's configuration folders counts; a relative one is ignored as above.
+    const std::string dirs = envOr("XDG_CONFIG_DIRS", "/etc/xdg");
+    roots.systemAutostart = dirs.substr(0, dirs.find(':')) + "/autostart";
     // An installed program keeps its resources in ../share/<application>; a build tree beside the binary.
     const std::string exe = executableFolder();
     const std::string installed = exe + "/../share/" + application + "/resources";

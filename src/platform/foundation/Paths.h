@@ -15,6 +15,10 @@ struct PathRoots {
     std::string config;
     std::string temporary;
     std::string resources;
+    // The desktop's autostart folders: the user's ($XDG_CONFIG_HOME/autostart) and the system-wide one
+    // (the first folder of $XDG_CONFIG_DIRS, else /etc/xdg, with /autostart).
+    std::string autostart;
+    std::string systemAutostart;
 };
 
 class Paths {
@@ -38,6 +42,8 @@ public:
     const std::string& config() const { return roots_.config; }
     const std::string& temporary() const { return roots_.temporary; }
     const std::string& resources() const { return roots_.resources; }
+    const std::string& autostart() const { return roots_.autostart; }
+    const std::string& systemAutostart() const { return roots_.systemAutostart; }
 
     // `relative` appended to `folder` component by component, so no separator is doubled and none
     // trails ("/Log" and "Log" give the same); an empty folder (one the desktop does not know) stays empty.

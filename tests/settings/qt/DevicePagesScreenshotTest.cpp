@@ -1,0 +1,98 @@
+// Pictures of the device pages for a person to look at: the lighting page in breathing mode, the
+// diagnostics page with the server line in error, and the software page's about pane at 42 %.
+#include "core/SVMouseInfoItem.h"
+#include "core/SVUserInfoData.h"
+#include "device/DeviceNotifications.h"
+#include "platform/http/HttpTransport.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/qt/QtFixture.h"
+#include "platform/ui/qt/QtWindow.h"
+#include "settings/PreferencesViewController.h"
+#include "settings/SmartDetectionViewController.h"
+#include "shell/SoftwareManagerViewController.h"
+
+#include <QWindow>
+#include <filesystem>
+
+namespace ui::qt::testing {
+namespace {
+
+// Fails the server probe, answers every other request.
+class FailingServer : public platform::HttpTransport {
+public:
+    explicit FailingServer(platform::RunLoop& loop) : loop_(loop) {}
+    void send(platform::HttpRequest request,
+              std::function<void(platform::HttpResponse)> completion) override {
+        platform::HttpResponse response;
+        response.status = request.url.find("/appkeys") != std::string::npos ? 500 : 200;
+        response.headers = {{"Content-Type", "application/json"}};
+        response.body = R"({"rc":0,"data":{}})";
+        loop_.post([completion = std::move(completion), response] { completion(response); });
+    }
+
+private:
+    platform::RunLoop& loop_;
+};
+
+class DevicePagesScreenshot : public QtTest {
+protected:
+    // Shows the page's view in a white window and saves the picture once `ready` holds of it.
+    void shoot(ui::ViewController& page, Size size, const char* file, const std::function<bool()>& ready) {
+        auto w = std::make_shared<Window>(Rect{{0, 0}, size}, Window::Titled);
+        w->contentView()->setWantsLayer(true);
+        w->contentView()->layer().setBackgroundColor(Color::white());
+        page.view()->setFrame({{0, 0}, size});
+        w->contentView()->addSubview(page.view());
+        w->makeKeyAndOrderFront();
+        Application::shared().activateIgnoringOtherApps(true);
+        QtWindow* native = windows->nativeWindow(*w);
+        ASSERT_NE(native, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return native->isVisible() && native->windowHandle()->isExposed(); }));
+        ASSERT_TRUE(pumpUntil(ready));
+        QImage shot;
+        ASSERT_TRUE(pumpUntil([&] {
+            shot = native->grab().toImage();
+            return !shot.isNull();
+        }));
+        const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(shot.save(QString::fromStdString((folder / file).string())));
+        w->orderOut();
+    }
+};
+
+TEST_F(DevicePagesScreenshot, TheLightingPageInBreathingMode) {
+    auto& item = SVUserInfoData::sharedInstance().mouseInfoItem();
+    item.setMouseType(72);
+    item.setLightingEffectsMode(2);
+    item.setLightingEffectsSpeed(3);
+    item.setLightingEffectsBrightness(60);
+    item.setLightingEffectsColor(4);
+    auto page = std::make_shared<PreferencesViewController>();
+    shoot(*page, PreferencesViewController::kPageSize, "lighting-page-breathing.png", [] { return true; });
+    EXPECT_TRUE(page->sliderSpeed()->isEnabled());
+}
+
+TEST_F(DevicePagesScreenshot, TheDiagnosticsPageWithTheServerLineInError) {
+    context.setService<platform::HttpTransport>(std::make_unique<FailingServer>(*loop));
+    SVUserInfoData::sharedInstance().setMouseIsConnect(true);
+    auto page = std::make_shared<SmartDetectionViewController>();
+    shoot(*page, SmartDetectionViewController::kPageSize, "diagnostics-server-error.png",
+          [&] { return page->lineImageView3()->image()->name() == "5_line3_error_icon"; });
+    EXPECT_EQ(page->lineImageView2()->image()->name(), "5_line2_icon");
+}
+
+TEST_F(DevicePagesScreenshot, TheAboutPaneAt42Percent) {
+    SVUserInfoData::sharedInstance().setProductCode("114");
+    SVUserInfoData::sharedInstance().mouseInfoItem().setFirmwareVersion("2.1");
+    auto page = std::make_shared<SoftwareManagerViewController>();
+    page->view();
+    auto& centre = context.notificationCenter();
+    centre.post(devicenote::kUpdateOTAStatus);
+    centre.post(platform::Notification{devicenote::kUpdateOTAProgress, 42.0, {}});
+    shoot(*page, SoftwareManagerViewController::kPageSize, "about-pane-42.png", [] { return true; });
+}
+
+} // namespace
+} // namespace ui::qt::testing
