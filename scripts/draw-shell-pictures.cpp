@@ -1,5 +1,6 @@
 // Draws the main window's pictures into the folder given as the only argument: the twelve sidebar icons
-// (grey, and white for the selected entry on teal), the two logos and the low-battery picture.
+// (grey, and white for the selected entry on teal), the two logos, the low-battery picture and the search
+// button shown at selected text.
 // Built and run by scripts/draw-shell-pictures.
 #include <QDir>
 #include <QFont>
@@ -135,6 +136,17 @@ void lowBattery(QPainter& p) {
     p.drawRect(QRectF(4, 5, 5, 8));
 }
 
+// A white magnifier on a teal disc, 20 pt across.
+void searchButton(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kTeal);
+    p.drawEllipse(QRectF(0.5, 0.5, 19, 19));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(stroke(Qt::white, 1.8));
+    p.drawEllipse(QRectF(5, 5, 7.5, 7.5));
+    p.drawLine(QPointF(11.5, 11.5), QPointF(15, 15));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -146,15 +158,17 @@ int main(int argc, char** argv) {
         const char* name;
         void (*draw)(QPainter&, const QColor&);
     };
-    const Icon icons[] = {{"mouseSetting_icon", mouse},    {"smartSetting_icon", speech},
-                          {"softwareManager_icon", gear},  {"personalitySetting_icon", wave},
-                          {"preferences_icon", sun},       {"laserPenSetting_icon", pen}};
+    const Icon icons[] = {{"mouseSetting_icon", mouse},   {"smartSetting_icon", speech},
+                          {"softwareManager_icon", gear}, {"personalitySetting_icon", wave},
+                          {"preferences_icon", sun},      {"laserPenSetting_icon", pen}};
     for (const Icon& icon : icons) {
         save(folder, icon.name, {kIcon, kIcon}, [&](QPainter& p) { icon.draw(p, kGrey); });
-        save(folder, QString(icon.name) + "_td", {kIcon, kIcon}, [&](QPainter& p) { icon.draw(p, Qt::white); });
+        save(folder, QString(icon.name) + "_td", {kIcon, kIcon},
+             [&](QPainter& p) { icon.draw(p, Qt::white); });
     }
     save(folder, "1_titleIcon", {160, 40}, [](QPainter& p) { logo(p, "AI Voice Mouse"); });
     save(folder, "1_titleIcon_CN", {160, 40}, [](QPainter& p) { logo(p, "智能语音鼠标"); });
     save(folder, "lowElectric", {31, 18}, lowBattery);
+    save(folder, "sousuo", {20, 20}, searchButton);
     return 0;
 }
