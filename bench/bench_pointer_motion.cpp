@@ -1,8 +1,9 @@
 // What pointer motion costs the app under a private Xvfb: an XTest helper on its own connection moves the
 // pointer 1,000 times a second for 10 s with no button held, while the app's X11 event monitors hold the
-// search button's four mouse monitors; the reference is the same app with no global monitor. Each run
-// reports the main thread's CPU time ("cpu_ms") and how many X events woke it ("wakeups"); the goal is a
-// CPU time within 1.1 times the reference's.
+// search button's four mouse monitors (1); the reference is the same app with no global monitor (0), and
+// for comparison a monitor of plain moves besides them (2), which wants every move as raw motion was
+// asked for before. Each run reports the main thread's CPU time ("cpu_ms") and how many X events woke it
+// ("wakeups"); the goal is a CPU time within 1.1 times the reference's.
 #include "platform/foundation/Log.h"
 #include "platform/input/x11/X11EventMonitorPort.h"
 #include "platform/x11/X11Connection.h"
@@ -18,8 +19,8 @@
 
 namespace {
 
-using platform::EventType;
 using platform::eventMaskFor;
+using platform::EventType;
 
 constexpr int kMovesPerSecond = 1000;
 constexpr int kSeconds = 10;
@@ -46,7 +47,7 @@ void movePointer(std::atomic<bool>& done, platform::RunLoop& loop) {
 }
 
 void PointerMotion(benchmark::State& state) {
-    const bool monitors = state.range(0) != 0;
+    const auto monitors = state.range(0);
     platform::Log::setSink([](const std::string&) {});
     platform::XvfbServer server;
     if (!server.running()) {
@@ -58,7 +59,7 @@ void PointerMotion(benchmark::State& state) {
     std::size_t events = 0;
     connection->listen([&](const XEvent&) { ++events; });
     platform::X11EventMonitorPort port(*connection);
-    if (monitors) {
+    if (monitors >= 1) {
         // The search button's monitors, as the shell installs them.
         for (platform::EventMask mask :
              {eventMaskFor(EventType::LeftMouseDragged), eventMaskFor(EventType::LeftMouseUp),
@@ -66,6 +67,9 @@ void PointerMotion(benchmark::State& state) {
               eventMaskFor(EventType::LeftMouseDown) | eventMaskFor(EventType::RightMouseDown)})
             port.addGlobalMonitor(mask, [](const platform::InputEvent& e) { benchmark::DoNotOptimize(e); });
     }
+    if (monitors == 2)
+        port.addGlobalMonitor(eventMaskFor(EventType::MouseMoved),
+                              [](const platform::InputEvent& e) { benchmark::DoNotOptimize(e); });
     for (auto _ : state) {
         std::atomic<bool> done = false;
         events = 0;
@@ -78,6 +82,12 @@ void PointerMotion(benchmark::State& state) {
     }
 }
 
-BENCHMARK(PointerMotion)->ArgName("monitors")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(PointerMotion)
+    ->ArgName("monitors")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
