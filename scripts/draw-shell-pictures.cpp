@@ -1,6 +1,7 @@
 // Draws the main window's pictures into the folder given as the first argument: the twelve sidebar icons
-// (grey, and white for the selected entry on teal), the two logos and the low-battery picture; and the
-// app's icon for the desktop's menus at 48, 128 and 256 pixels into the folder given as the second.
+// (grey, and white for the selected entry on teal), the two logos, the low-battery picture and the search
+// button shown at selected text; and the app's icon for the desktop's menus at 48, 128 and 256 pixels into
+// the folder given as the second.
 // Built and run by scripts/draw-shell-pictures.
 #include <QDir>
 #include <QFont>
@@ -145,6 +146,17 @@ void lowBattery(QPainter& p) {
     p.drawRect(QRectF(4, 5, 5, 8));
 }
 
+// A white magnifier on a teal disc, 20 pt across.
+void searchButton(QPainter& p) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(kTeal);
+    p.drawEllipse(QRectF(0.5, 0.5, 19, 19));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(stroke(Qt::white, 1.8));
+    p.drawEllipse(QRectF(5, 5, 7.5, 7.5));
+    p.drawLine(QPointF(11.5, 11.5), QPointF(15, 15));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -174,5 +186,6 @@ int main(int argc, char** argv) {
             p.scale(size / 32.0, size / 32.0);
             emblem(p);
         });
+    save(folder, "sousuo", {20, 20}, searchButton);
     return 0;
 }

@@ -27,10 +27,12 @@
 #include "platform/input/x11/X11KeyChordNames.h"
 #include "platform/input/x11/X11KeyPoster.h"
 #include "platform/input/x11/X11PointerLocation.h"
+#include "platform/pasteboard/x11/X11PrimarySelectionCapture.h"
 #include "platform/power/linux/LogindPowerManagement.h"
 #include "platform/speech/espeak/EspeakSpeechSynthesizer.h"
 #include "platform/system/linux/PosixSpawner.h"
 #include "platform/system/linux/ProgramModule.h"
+#include "platform/ui/ApplicationOwnWindows.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/websocket/beast/BeastWebSocketConnector.h"
 #include "platform/workspace/linux/XdgWorkspace.h"
@@ -83,9 +85,9 @@ AppContext::AppContext(const std::string& desktopId)
     install();
 }
 
-// Typing, hot keys, global monitors and show desktop go through the X server (the clipboard goes through Qt).
-// Without one (a Wayland session without XWayland, a bare console) the app still runs, with those features
-// inert.
+// Typing, hot keys, global monitors, the selection and show desktop go through the X server (the clipboard
+// goes through Qt). Without one (a Wayland session without XWayland, a bare console) the app still runs, with
+// those features inert.
 void AppContext::installDesktopInput() {
     // Shortcut views name chords from the chord table alone, with or without a display.
     setService<platform::KeyChordNames>(std::make_unique<platform::X11KeyChordNames>());
@@ -103,7 +105,10 @@ void AppContext::installDesktopInput() {
     auto& x = setService<platform::X11Connection>(std::move(connection));
     setService<platform::KeyPoster>(std::make_unique<platform::X11KeyPoster>(x));
     setService<platform::GlobalHotKeys>(std::make_unique<platform::X11GlobalHotKeys>(x));
-    setService<platform::EventMonitorPort>(std::make_unique<platform::X11EventMonitorPort>(x));
+    setService<platform::EventMonitorPort>(
+        std::make_unique<platform::X11EventMonitorPort>(x, std::make_unique<ui::ApplicationOwnWindows>()));
+    // The selection is read from PRIMARY; without a display the shell copies it through the clipboard.
+    setService<platform::SelectionCapture>(std::make_unique<platform::X11PrimarySelectionCapture>(x, loop));
     setService<platform::PointerLocation>(std::make_unique<platform::X11PointerLocation>(x));
     setService<platform::ShowDesktop>(std::make_unique<platform::X11ShowDesktop>(x));
 }

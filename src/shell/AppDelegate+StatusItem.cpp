@@ -1,4 +1,3 @@
-#include "General/QZKit/QZEventMonitor.h"
 #include "core/HNLLocalizedString.h"
 #include "core/SVToolManager.h"
 #include "core/SVUserInfoData.h"
@@ -102,17 +101,12 @@ void AppDelegate::applicationWillResignActive() {
 
 // A left press anywhere closes the popover, except one on the icon itself when the tray says where it
 // is: that press is the icon's own click, which toggles.
-void AppDelegate::startMouseMonitors() {
-    popoverMonitor_ = QZEventMonitor::bothMonitorWithEvent(
-        platform::eventMaskFor(platform::EventType::LeftMouseDown),
-        [this](const platform::InputEvent& event) {
-            if (!isShow_) return;
-            const bool known = statusItem_ && statusItem_->isButtonFrameKnown();
-            if (known && statusItem_->buttonFrameInScreen().contains({event.x, event.y})) return;
-            itemPopoverAction();
-            if (!known) pressClosedPopoverAt_ = mainLoop().now();
-        });
-    popoverMonitor_->start();
+void AppDelegate::closePopoverOnPress(const platform::InputEvent& event) {
+    if (!isShow_) return;
+    const bool known = statusItem_ && statusItem_->isButtonFrameKnown();
+    if (known && statusItem_->buttonFrameInScreen().contains({event.x, event.y})) return;
+    itemPopoverAction();
+    if (!known) pressClosedPopoverAt_ = mainLoop().now();
 }
 
 void AppDelegate::exitApp() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/foundation/NotificationCenter.h"
+#include "platform/input/InputEvent.h"
 #include "platform/ui/Application.h"
 #include "shell/SVAlertContent.h"
 
@@ -14,6 +15,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace platform {
+class SelectionCapture;
+}
 
 namespace ui {
 class ImageView;
@@ -27,6 +32,8 @@ class MineViewController;
 class MouseSettingViewController;
 class QZEventMonitor;
 class SVAuthorityManagementWindowController;
+class SVButton;
+class SVClipboardSelectionCapture;
 class SVBaseViewController;
 class SVGuideViewController;
 class SVTabItem;
@@ -84,7 +91,9 @@ public:
     virtual void updateElectricInfo();
     // Closes the no-device popover when the application goes to the background.
     virtual void applicationWillResignActive();
-    // The search button's mouse monitors: for now the one that closes the popover on a left press.
+    // The four mouse monitors, each over our windows and other programs', in this order: a left drag sets
+    // the drag flag; a left release ends it with the selection's capture; a left press closes the
+    // no-device popover; a left or right press hides the search button and the translation window.
     virtual void startMouseMonitors();
     // Rebuilds the status item for the connection state, from any thread (the work runs on the main one).
     virtual void addStatusItem();
@@ -97,6 +106,22 @@ public:
     void bindSnipShortcut();
     // The screenshot hot key: snipping only with its switch on and a device connected.
     void snipShortcutKeyPressed();
+
+    // The search button for selected text, in its 20 x 20 window at the status level; made on first read,
+    // the window ordered front then.
+    const std::shared_ptr<ui::Window>& searchWindow();
+    const std::shared_ptr<SVButton>& searchBtn();
+    // Hides the search button and the main window and translates the captured selection.
+    void searchBtnClicked();
+    // Where the last left or right press happened, in screen points.
+    ui::Point lastPoint() const { return lastPoint_; }
+    bool isDragging() const { return dragging_; }
+    // The passive key tap's callback: a copy the user makes while the clipboard capture runs is kept. Every
+    // event is handed back unchanged.
+    static platform::InputEvent keyDownTapCallback(const platform::InputEvent& event);
+    // The left Control key holds Control (this desktop's copy modifier, where the Mac's is the left
+    // Command key).
+    static bool isCopyKeyPressed(const platform::InputEvent& event);
 
     // The name the receiver's microphone goes by; one receiver carries its brand's name instead.
     static std::string receiverAudioName();
@@ -137,6 +162,12 @@ protected:
 
 private:
     void showWindowWithoutStatusArea();
+    void noteDrag(const platform::InputEvent&) { dragging_ = true; }
+    void captureSelection(const platform::InputEvent& event);
+    void dismissSearchButton(const platform::InputEvent& event);
+    void closePopoverOnPress(const platform::InputEvent& event);
+    // The installed capture of the desktop's own selection, else the clipboard's.
+    platform::SelectionCapture& selectionCapture();
     void makeMainWindow();
     void makePages();
     void chooseFirstRunLanguage();
@@ -163,7 +194,12 @@ private:
     std::shared_ptr<ui::StatusItem> statusItem_;
     std::shared_ptr<ui::Popover> popover_;
     std::shared_ptr<SVGuideViewController> guideVC_;
-    std::shared_ptr<QZEventMonitor> popoverMonitor_;
+    std::vector<std::shared_ptr<QZEventMonitor>> mouseMonitors_;
+    std::shared_ptr<ui::Window> searchWindow_;
+    std::shared_ptr<SVButton> searchBtn_;
+    std::shared_ptr<SVClipboardSelectionCapture> clipboardCapture_;
+    ui::Point lastPoint_;
+    bool dragging_ = false;
     std::shared_ptr<ui::ImageView> lowElectricImageView_;
     // When a press closed the popover while the tray did not say where the icon is, so the icon's own
     // click arriving after it does not open the popover again.

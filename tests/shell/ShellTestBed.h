@@ -75,6 +75,9 @@ struct RecordingFacade : SVMouseCommandManager {
     void sendGetMouseInfoData() override { calls.push_back("sendGetMouseInfoData"); }
     void sendClosePopUpWebSiteData() override { calls.push_back("sendClosePopUpWebSiteData"); }
     void sendOpenPopUpWebSiteData() override { calls.push_back("sendOpenPopUpWebSiteData"); }
+    void sendKeyCommandDataKeyCode1(std::int64_t modifier, std::int64_t usage) override {
+        calls.push_back("device key " + std::to_string(modifier) + " " + std::to_string(usage));
+    }
     Calls& calls;
 };
 
@@ -103,6 +106,10 @@ struct RecordingAuthority : SVAuthorityManagementWindowController {
 struct RecordingTranslate : SVTranslateManager {
     explicit RecordingTranslate(Calls& calls) : calls(calls) {}
     void snipTranslate() override { calls.push_back("snipTranslate"); }
+    void hyperTranslate() override {
+        calls.push_back("hyperTranslate " +
+                        SVUserInfoData::sharedInstance().pasteboardContent().value_or("-"));
+    }
     Calls& calls;
 };
 

@@ -25,5 +25,11 @@ constexpr std::uint64_t Shift = 0x20000, Control = 0x40000, Option = 0x80000, Co
 // Carried by events that hold no modifier at all.
 constexpr std::uint64_t NonCoalesced = 0x100;
 constexpr std::uint64_t Modifiers = Shift | Control | Option | Command;
+// Which key holds a modifier: device-dependent bits beside the modifier's own flag.
+constexpr std::uint64_t LeftControlKey = 0x1, LeftShiftKey = 0x2, RightShiftKey = 0x4, LeftCommandKey = 0x8,
+                        RightCommandKey = 0x10, LeftOptionKey = 0x20, RightOptionKey = 0x40,
+                        RightControlKey = 0x2000;
+constexpr std::uint64_t SideKeys = LeftControlKey | LeftShiftKey | RightShiftKey | LeftCommandKey |
+                                   RightCommandKey | LeftOptionKey | RightOptionKey | RightControlKey;
 
 } // namespace platform::macflag

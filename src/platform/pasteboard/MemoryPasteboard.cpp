@@ -5,21 +5,41 @@
 namespace platform {
 
 void MemoryPasteboard::clear() {
-    text_.reset();
+    contents_ = {};
     ++changeCount_;
 }
 
+bool MemoryPasteboard::writable() const {
+    if (refuseWrites_) Log::write("pasteboard: the desktop refused the write");
+    return !refuseWrites_;
+}
+
 bool MemoryPasteboard::setString(const std::string& text) {
-    if (refuseWrites_) {
-        Log::write("pasteboard: the text could not be written");
-        return false;
-    }
+    if (!writable()) return false;
     copyFromElsewhere(text);
     return true;
 }
 
+bool MemoryPasteboard::restore(const PasteboardSnapshot& snapshot) {
+    if (!writable()) return false;
+    copyFromElsewhere(snapshot);
+    return true;
+}
+
+std::optional<std::string> MemoryPasteboard::firstString() {
+    for (const auto& [type, data] : contents_.formats)
+        if (type == kTextFormat) return data;
+    return std::nullopt;
+}
+
 void MemoryPasteboard::copyFromElsewhere(std::optional<std::string> text) {
-    text_ = std::move(text);
+    PasteboardSnapshot contents;
+    if (text) contents.formats.emplace_back(kTextFormat, std::move(*text));
+    copyFromElsewhere(std::move(contents));
+}
+
+void MemoryPasteboard::copyFromElsewhere(PasteboardSnapshot contents) {
+    contents_ = std::move(contents);
     ++changeCount_;
 }
 

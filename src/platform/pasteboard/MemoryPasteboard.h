@@ -1,5 +1,5 @@
-// The pasteboard of tests: the text lives in memory; other applications are played by `copyFromElsewhere`,
-// and `refuseWrites` makes the desktop refuse every write.
+// The pasteboard of tests: the contents live in memory; other applications are played by
+// `copyFromElsewhere`, and `refuseWrites` makes the desktop refuse every write.
 #pragma once
 
 #include "platform/pasteboard/Pasteboard.h"
@@ -10,15 +10,21 @@ class MemoryPasteboard : public Pasteboard {
 public:
     void clear() override;
     bool setString(const std::string& text) override;
-    std::optional<std::string> firstString() override { return text_; }
+    std::optional<std::string> firstString() override;
     std::int64_t changeCount() const override { return changeCount_; }
+    PasteboardSnapshot snapshot() override { return contents_; }
+    bool restore(const PasteboardSnapshot& snapshot) override;
 
     // Another application copies: its text replaces ours (none: it puts something that is not text).
     void copyFromElsewhere(std::optional<std::string> text);
+    // Another application copies these formats (an image and its text, say).
+    void copyFromElsewhere(PasteboardSnapshot contents);
     void refuseWrites(bool refuse) { refuseWrites_ = refuse; }
 
 private:
-    std::optional<std::string> text_;
+    bool writable() const;
+
+    PasteboardSnapshot contents_;
     std::int64_t changeCount_ = 0;
     bool refuseWrites_ = false;
 };

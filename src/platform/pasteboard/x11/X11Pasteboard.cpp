@@ -7,10 +7,10 @@
 
 namespace platform {
 
-X11Pasteboard::X11Pasteboard(X11Connection& connection, double readTimeout)
+X11Pasteboard::X11Pasteboard(X11Connection& connection, double readTimeout, const char* selection)
     : x_(connection), readTimeout_(readTimeout),
       window_(XCreateSimpleWindow(x_.display(), x_.root(), 0, 0, 1, 1, 0, 0, 0)),
-      clipboard_(x_.atom("CLIPBOARD")), utf8_(x_.atom("UTF8_STRING")),
+      clipboard_(x_.atom(selection)), utf8_(x_.atom("UTF8_STRING")),
       plainUtf8_(x_.atom("text/plain;charset=utf-8")), targets_(x_.atom("TARGETS")),
       property_(x_.atom("SORVANE_PASTEBOARD")), incr_(x_.atom("INCR")),
       listener_(x_.listen([this](const XEvent& event) { onEvent(event); })) {

@@ -1,5 +1,6 @@
-// The general pasteboard on an X11 desktop: the CLIPBOARD selection. While we own it, our hidden window
-// answers other applications' requests for the text; otherwise the text is asked of its owner.
+// The general pasteboard on an X11 desktop: the CLIPBOARD selection (or another selection named at
+// construction). While we own it, our hidden window answers other applications' requests for the text;
+// otherwise the text is asked of its owner.
 #pragma once
 
 #include "platform/pasteboard/Pasteboard.h"
@@ -10,7 +11,8 @@ namespace platform {
 class X11Pasteboard : public Pasteboard {
 public:
     // `readTimeout`: how long, in real seconds, a read waits for another application's answer.
-    explicit X11Pasteboard(X11Connection& connection, double readTimeout = 1.0);
+    explicit X11Pasteboard(X11Connection& connection, double readTimeout = 1.0,
+                           const char* selection = "CLIPBOARD");
     ~X11Pasteboard() override;
 
     void clear() override;

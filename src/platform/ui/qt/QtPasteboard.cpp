@@ -28,4 +28,29 @@ std::optional<std::string> QtPasteboard::firstString() {
     return data->text().toStdString();
 }
 
+platform::PasteboardSnapshot QtPasteboard::snapshot() {
+    platform::PasteboardSnapshot snapshot;
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data) return snapshot;
+    for (const QString& format : data->formats()) {
+        const QByteArray bytes = data->data(format);
+        snapshot.formats.emplace_back(format.toStdString(), std::string(bytes.constData(), bytes.size()));
+    }
+    return snapshot;
+}
+
+bool QtPasteboard::restore(const platform::PasteboardSnapshot& snapshot) {
+    if (snapshot.empty()) {
+        clear();
+        return true;
+    }
+    auto data = std::make_unique<QMimeData>();
+    for (const auto& [format, bytes] : snapshot.formats)
+        data->setData(QString::fromStdString(format),
+                      QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    // The clipboard takes the data over.
+    QGuiApplication::clipboard()->setMimeData(data.release(), QClipboard::Clipboard);
+    return true;
+}
+
 } // namespace ui::qt

@@ -1,5 +1,6 @@
 // The general pasteboard on the desktop's clipboard through QClipboard, which speaks the X11 selection
-// protocol (large texts included) and Wayland's data devices. Every change Qt reports counts.
+// protocol (large texts included) and Wayland's data devices. Every change Qt reports counts. A snapshot
+// holds every MIME format the owner offered.
 #pragma once
 
 #include "platform/pasteboard/Pasteboard.h"
@@ -18,6 +19,8 @@ public:
     bool setString(const std::string& text) override;
     std::optional<std::string> firstString() override;
     std::int64_t changeCount() const override { return changeCount_; }
+    platform::PasteboardSnapshot snapshot() override;
+    bool restore(const platform::PasteboardSnapshot& snapshot) override;
 
 private:
     std::unique_ptr<QObject> context_;

@@ -207,10 +207,15 @@ void QtWindow::sendMouse(EventType type, QMouseEvent* qt, int clicks) {
     send(e);
 }
 
+// The other buttons reach our windows' local monitors too (the centre key's runner watches the middle one).
 void QtWindow::mousePressEvent(QMouseEvent* e) {
     pressHeld_ = true;
-    if (e->button() == Qt::LeftButton) sendMouse(EventType::LeftMouseDown, e, 1);
-    if (e->button() == Qt::RightButton) sendMouse(EventType::RightMouseDown, e, 1);
+    if (e->button() == Qt::LeftButton)
+        sendMouse(EventType::LeftMouseDown, e, 1);
+    else if (e->button() == Qt::RightButton)
+        sendMouse(EventType::RightMouseDown, e, 1);
+    else
+        sendMouse(EventType::OtherMouseDown, e, 1);
 }
 
 void QtWindow::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -219,8 +224,12 @@ void QtWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void QtWindow::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) sendMouse(EventType::LeftMouseUp, e, 1);
-    if (e->button() == Qt::RightButton) sendMouse(EventType::RightMouseUp, e, 1);
+    if (e->button() == Qt::LeftButton)
+        sendMouse(EventType::LeftMouseUp, e, 1);
+    else if (e->button() == Qt::RightButton)
+        sendMouse(EventType::RightMouseUp, e, 1);
+    else
+        sendMouse(EventType::OtherMouseUp, e, 1);
     if (e->buttons() != Qt::NoButton) return;
     pressHeld_ = false;
     // What was ordered out during the press goes now.
@@ -230,6 +239,7 @@ void QtWindow::mouseReleaseEvent(QMouseEvent* e) {
 void QtWindow::mouseMoveEvent(QMouseEvent* e) {
     const EventType type = (e->buttons() & Qt::LeftButton)    ? EventType::LeftMouseDragged
                            : (e->buttons() & Qt::RightButton) ? EventType::RightMouseDragged
+                           : (e->buttons() != Qt::NoButton)   ? EventType::OtherMouseDragged
                                                               : EventType::MouseMoved;
     sendMouse(type, e, 0);
 }
