@@ -2,6 +2,7 @@
 // through an autostart entry in the test's own config folder.
 #include "SettingsPageBed.h"
 #include "core/SVToolManager.h"
+#include "platform/foundation/DesktopIdentity.h"
 #include "platform/system/RecordingSpawner.h"
 #include "settings/BootupView.h"
 #include "settings/SVLowPowerRemindSettingView.h"
@@ -86,7 +87,10 @@ struct RecordingAlerts : SVToolManager {
 struct BootupBed : settingstest::PageBed {
     RecordingAlerts& tools = context.setShared<SVToolManager>(std::make_unique<RecordingAlerts>());
     fs::path folder = context.paths().autostart();
-    fs::path entry = folder / (context.config().value("bundleIdentifier") + ".desktop");
+    // The test program runs from the build tree, so its entry is named by the source tree's id.
+    std::string entryName =
+        platform::DesktopIdentity::ofRunningProgram(context.config().value("bundleIdentifier")).fileName();
+    fs::path entry = folder / entryName;
     std::shared_ptr<BootupView> pane;
 
     void build() { pane = showPanel(BootupView::create()); }
@@ -129,7 +133,7 @@ TEST(BootupPane, AUsersOwnEntryRunningUsMeansNothingIsWritten) {
 
 TEST(BootupPane, AHiddenOrForeignEntryIsNoStartByOtherMeans) {
     for (const std::string& text : {"[Desktop Entry]\nExec=" + BootupBed::self() + "\nHidden=true\n",
-                                   std::string("[Desktop Entry]\nExec=/usr/bin/other\n")}) {
+                                    std::string("[Desktop Entry]\nExec=/usr/bin/other\n")}) {
         BootupBed bed;
         bed.writeOwnEntry(text);
         bed.build();
@@ -190,8 +194,7 @@ TEST(BootupPane, EnableAutoStartInstallsForEveryUserThroughPkexec) {
     EXPECT_EQ(std::vector<std::string>(argv.begin(), argv.begin() + 5),
               (std::vector<std::string>{"pkexec", "install", "-D", "-m", "0644"}));
     EXPECT_TRUE(fs::is_regular_file(argv[5]));
-    EXPECT_EQ(argv[6], bed.context.paths().systemAutostart() + "/" +
-                           bed.context.config().value("bundleIdentifier") + ".desktop");
+    EXPECT_EQ(argv[6], bed.context.paths().systemAutostart() + "/" + bed.entryName);
     spawner.finish(0, 126);
     EXPECT_EQ(results, std::vector<bool>{false}) << "refused";
     EXPECT_FALSE(fs::exists(argv[5]));

@@ -3,6 +3,7 @@
 #include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/Config.h"
 #include "platform/foundation/Context.h"
+#include "platform/foundation/DesktopIdentity.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/Paths.h"
 
@@ -15,16 +16,6 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Characters that make an Exec argument need quotes, and those escaped inside the quotes.
-constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
-constexpr std::string_view kEscapedInQuotes = "\"`$\\";
-
-std::string runningExecutable() {
-    std::error_code error;
-    const auto path = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : path.string();
-}
 
 // A string value of a desktop file with its escapes (\s \n \t \r \\) read.
 std::string unescapeValue(std::string_view value) {
@@ -83,25 +74,13 @@ XdgAutostart XdgAutostart::forThisProgram(Context& context) {
     ProcessSpawner* spawner =
         context.hasService<ProcessSpawner>() ? &context.service<ProcessSpawner>() : nullptr;
     return XdgAutostart({paths.autostart(), paths.systemAutostart(), paths.caches()},
-                        {context.config().value("bundleIdentifier"), runningExecutable()}, spawner);
+                        {DesktopIdentity::ofRunningProgram(context.config().value("bundleIdentifier")).id,
+                         Paths::executable()},
+                        spawner);
 }
 
 std::string XdgAutostart::execArgument(const std::string& path) {
-    std::string argument = path;
-    if (path.find_first_of(kReserved) != std::string::npos) {
-        argument = "\"";
-        for (const char c : path) {
-            if (kEscapedInQuotes.find(c) != std::string_view::npos) argument += '\\';
-            argument += c;
-        }
-        argument += '"';
-    }
-    // Then the string-value rules of the file itself: backslashes doubled, and a percent sign is a field
-    // code unless doubled.
-    std::string value;
-    for (const char c : argument)
-        value += c == '\\' ? "\\\\" : c == '%' ? "%%" : std::string(1, c);
-    return value;
+    return DesktopIdentity::execArgument(path);
 }
 
 std::string XdgAutostart::execProgram(const std::string& value) {

@@ -29,8 +29,8 @@ public:
     };
 
     XdgAutostart(Folders folders, Entry entry, ProcessSpawner* spawner);
-    // This program's entry: the one place that decides its desktop id (the deployment's bundle
-    // identifier) and what it runs (the running executable), in the context's autostart folders.
+    // This program's entry, named by its desktop identity (the installed id, or the source tree's own) and
+    // running the running executable, in the context's autostart folders.
     static XdgAutostart forThisProgram(Context& context);
 
     const std::string& entryPath() const { return entryPath_; }
