@@ -62,11 +62,13 @@ void tip(const char* text, const char* image) {
 
 } // namespace
 
-AboutMouseView::AboutMouseView() {
-    configUI();
-    configTitle();
-    configData();
-    registerForDraggedTypes({ui::kFileURLDragType});
+std::shared_ptr<AboutMouseView> AboutMouseView::create() {
+    auto view = std::make_shared<AboutMouseView>();
+    view->configUI();
+    view->configTitle();
+    view->configData();
+    view->registerForDraggedTypes({ui::kFileURLDragType});
+    return view;
 }
 
 std::shared_ptr<SVLabel> AboutMouseView::addLabel(double fontSize, ui::Color color, const ui::View* above,

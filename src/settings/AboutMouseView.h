@@ -22,7 +22,8 @@ public:
     // Which transfer this pane started: none, the mouse's or the receiver's.
     enum UpdateKind : std::int64_t { kNone = 0, kMouse = 1, kReceiver = 2 };
 
-    AboutMouseView();
+    // Builds the pane; its subviews' constraints want it owned, so it is made here and nowhere else.
+    static std::shared_ptr<AboutMouseView> create();
 
     double viewHeight() const { return viewHeight_; }
     std::int64_t updateStatus() const { return updateStatus_; }

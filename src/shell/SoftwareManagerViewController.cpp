@@ -35,7 +35,7 @@ void SoftwareManagerViewController::configUI() {
         m.right().equalTo(content->rightAnchor());
         m.height().equalTo(languageHeight);
     });
-    auto about = std::make_shared<AboutMouseView>();
+    auto about = AboutMouseView::create();
     content->addSubview(about);
     const double aboutHeight = about->viewHeight();
     about->make([&](ui::ConstraintMaker& m) {

@@ -1,8 +1,8 @@
 // The controller's output of a final text: the pasteboard and Command+V into the focused application (or
 // the assistant window's question), then the post to the loopback companion service.
+#include "core/SVDesktopKeyReport.h"
 #include "core/SVUserInfoData.h"
 #include "core/postKeyboardEvent.h"
-#include "device/SVMouseCommandManager.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/TextNumber.h"
 #include "platform/http/HttpTransport.h"
@@ -20,10 +20,6 @@ namespace {
 // The key action that runs the AI assistant, and the models whose assistant key still pastes.
 constexpr std::uint64_t kAssistantAction = 18;
 constexpr std::int64_t kPastingAssistantModels[] = {209, 285};
-
-// Command+V typed by the mouse as a keyboard: the left GUI modifier bit and HID usage V.
-constexpr std::int64_t kCommandModifier = 8;
-constexpr std::int64_t kUsageV = 25;
 
 constexpr double kLoopbackTimeout = 10;
 
@@ -63,7 +59,9 @@ void SVAudioMonitorService::pasteResult(const std::string& text) {
     if (asksTheAssistant())
         SVAIWindowTool::sharedInstance().requestChatGPT(text);
     else if (SVUserInfoData::sharedInstance().compatibleModeSwitch())
-        SVMouseCommandManager::sharedInstance().sendKeyCommandDataKeyCode1(kCommandModifier, kUsageV);
+        // The mouse types the desktop's paste chord as a keyboard: Control+V here (its left GUI key is
+        // Super, with which Command+V would paste nothing).
+        SVDesktopKeyReport::send(SVDesktopChord::Paste);
     else
         postKeyboardEvent(platform::mackey::V, true, platform::macflag::Command);
 }

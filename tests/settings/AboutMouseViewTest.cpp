@@ -30,7 +30,7 @@ struct AboutBed : firmwaretest::FirmwareBed {
     std::shared_ptr<AboutMouseView> pane;
 
     void build() {
-        pane = std::make_shared<AboutMouseView>();
+        pane = AboutMouseView::create();
         const ui::Size size{900, pane->viewHeight()};
         window = std::make_shared<ui::Window>(ui::Rect{{40, 40}, size}, ui::Window::Titled);
         pane->setFrame({{0, 0}, size});
@@ -43,6 +43,7 @@ struct AboutBed : firmwaretest::FirmwareBed {
         context.notificationCenter().post({name, number, {}});
         ui.settle();
     }
+    // The buttons stay hidden until a device asks for an update, so the tests press them directly.
     void click(SVButton& button) {
         button.performClick();
         ui.settle();
@@ -92,7 +93,8 @@ TEST(AboutPane, ProgressShowsItsPercentAndFill) {
     AboutBed bed;
     bed.build();
     EXPECT_FALSE(bed.pane->custompro()) << "made by the first progress";
-    for (const double p : {0.0, 42.0, 100.0}) {
+    // The first progress makes the bar: its fill must already follow the bar's width.
+    for (const double p : {42.0, 0.0, 100.0}) {
         bed.post(devicenote::kUpdateOTAProgress, p);
         const auto& bar = *bed.pane->custompro();
         EXPECT_FALSE(bar.isHidden());
@@ -110,7 +112,8 @@ TEST(AboutPane, AWholeMouseTransferFromThePaneEndsInSuccess) {
     bed.build();
     bed.post(devicenote::kUpdateOTAStatus);
     bed.click(*bed.pane->updateBtn());
-    for (const auto& t : bed.tips.tips) ADD_FAILURE() << t;
+    for (const auto& t : bed.tips.tips)
+        ADD_FAILURE() << t;
     EXPECT_FALSE(bed.pane->updateDongleBtn()->isEnabled()) << "one transfer at a time";
     bed.context.loop.advance(1);
     bed.ui.settle();

@@ -29,12 +29,13 @@ TEST(VoiceOutput, WritesThePasteboardThenPressesCommandV) {
     EXPECT_TRUE(bed.mouse.keys.empty());
 }
 
-TEST(VoiceOutput, InCompatibleModeTheMouseTypesThePaste) {
+// Left Control (0x01) with usage V (0x19): the desktop's paste, not the Mac's Command+V (Super+V here).
+TEST(VoiceOutput, InCompatibleModeTheMouseTypesTheDesktopsPaste) {
     VoiceKeyBed bed;
     SVUserInfoData::sharedInstance().setCompatibleModeSwitch(true);
     bed.controller.copyAndPasteResult("你好");
     EXPECT_EQ(bed.pasteboard().firstString(), "你好");
-    EXPECT_EQ(bed.mouse.keys, (std::vector<std::pair<std::int64_t, std::int64_t>>{{8, 25}}));
+    EXPECT_EQ(bed.mouse.keys, (std::vector<std::pair<std::int64_t, std::int64_t>>{{0x01, 0x19}}));
     EXPECT_TRUE(bed.keys().posts().empty());
 }
 

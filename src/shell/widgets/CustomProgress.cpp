@@ -40,6 +40,13 @@ void CustomProgress::setPresent(std::int64_t value) {
     // Held to the bar: a negative width is no width, and the fill never runs past the track.
     const double held =
         std::clamp(static_cast<double>(value), std::min(0.0, maxValue_), std::max(0.0, maxValue_));
-    fillWidth_ = frame().width() / maxValue_ * held;
+    fraction_ = held / maxValue_;
+    fillWidth_ = frame().width() * fraction_;
     if (leftImgWidth_) leftImgWidth_->setConstant(fillWidth_);
+}
+
+void CustomProgress::layout() {
+    fillWidth_ = frame().width() * fraction_;
+    if (leftImgWidth_) leftImgWidth_->setConstant(fillWidth_);
+    ui::View::layout();
 }

@@ -21,6 +21,9 @@ public:
     // None until the bar has a superview (constraints need the bar owned).
     const std::shared_ptr<ui::LayoutConstraint>& leftImgWidth() const { return leftImgWidth_; }
     void viewDidMoveToSuperview() override;
+    // The fill follows the bar's width at every layout: a bar given its value before its first layout (or
+    // resized later) still shows the right share.
+    void layout() override;
 
 private:
     double maxValue_ = 0;
@@ -28,4 +31,6 @@ private:
     std::shared_ptr<ui::ImageView> leftimg_;
     std::shared_ptr<ui::LayoutConstraint> leftImgWidth_;
     double fillWidth_ = 0;
+    // The share of the track the fill stands for, 0 ... 1.
+    double fraction_ = 0;
 };
