@@ -218,7 +218,7 @@ TEST_F(RegisterPanelTest, ALanguageChangeRetitlesTheResetPanelAndKeepsTheAgreeme
     auto panel = open<ForgetPasswordView>();
     fill(*panel, {"13800138000", "", "", ""});
     changeLanguage(2);
-    EXPECT_EQ(panel->registerBtn().title(), "Reset password");
+    EXPECT_EQ(panel->registerBtn().title(), "Reset");
     EXPECT_EQ(panel->backBtn().title(), "< Back");
     EXPECT_FALSE(ui.isShown(panel->agreementLabel()));
     EXPECT_EQ(panel->accountInputView().stringValue(), "13800138000");

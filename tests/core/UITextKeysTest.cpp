@@ -2,7 +2,7 @@
 // from the sources themselves: each literal handed to the lookup, plus the tables of texts that reach it
 // indirectly (the translator's language names), which the test reads through their own interface.
 #include "core/SVLanguageManager.h"
-#include "platform/foundation/StringsFile.h"
+#include "support/ShippedStrings.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSources = fs::path(SORVANE_RESOURCES_DIR) / ".." / "src";
-const fs::path kStrings = fs::path(SORVANE_RESOURCES_DIR) / "strings";
 
 // The literal first arguments of the lookup in one source text: the UI text lookup of the core services
 // and the string tables' own, which the layers below them use.
@@ -61,8 +60,7 @@ TEST(UITextKeys, EveryKeyOfTheCodeIsInEveryTable) {
     ASSERT_TRUE(keys.count("自动检测") && keys.count("DPI") && keys.count("秒") && keys.count("阿拉伯语"));
     for (const auto& language : SVLanguageManager::uiLanguages()) {
         SCOPED_TRACE(language.folder);
-        const auto table = platform::StringsFile::load(
-            (kStrings / (std::string(language.folder) + ".lproj") / "Localizable.strings").string());
+        const auto table = shippedTable(language.folder);
         ASSERT_TRUE(table);
         for (const auto& key : keys)
             EXPECT_TRUE(table->count(key)) << key;

@@ -110,7 +110,7 @@ TEST(InputSettingView, AUiLanguageChangeRelocalisesEveryTextAndKeepsTheChoice) {
         {&input.functionLabel7(), "Long voice recognition"},
         {&input.functionLabel2(), "Input language"},
         {&input.functionLabel3(), "Voice typing shortcut"},
-        {&input.functionLabel4(), "Voice translation shortcut"},
+        {&input.functionLabel4(), "Translation shortcut"},
         {&input.functionLabel5(), "Voice search shortcut"}};
     for (const auto& [label, text] : texts)
         EXPECT_EQ(label->stringValue(), text);

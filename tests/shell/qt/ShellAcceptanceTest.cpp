@@ -1,8 +1,10 @@
 // The shell as the user meets it, on the Qt backend under a private Xvfb with our own tray: the icon docks
 // without a device, a click on it opens the no-device popover, the simulated receiver brings the window
-// up, every sidebar page shows for three kinds of device, and a second launch brings the window forward.
+// up, every sidebar page shows for three kinds of device and in three more UI languages, and a second launch
+// brings the window forward.
 // Each grab is saved in the test's output folder.
 #include "core/HNLLocalizedString.h"
+#include "core/SVLanguageManager.h"
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
@@ -21,11 +23,13 @@
 #include "shell/SVGuideViewController.h"
 #include "shell/widgets/SVTabItem.h"
 #include "support/DeviceSimulator.h"
+#include "support/ShippedStrings.h"
 #include "support/TrayHost.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <X11/extensions/XTest.h>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -148,6 +152,26 @@ protected:
         for (std::size_t row = 0; row < entries.size(); ++row)
             checkPage(app, *entries[row], row, device + "-page" + std::to_string(entries[row]->tag()));
     }
+    // Every page of a mouse, the two without an entry of their own through an entry of their tag.
+    void checkMousePages(AppDelegate& app, const std::string& prefix) {
+        SVUserInfoData::sharedInstance().mouseInfoItem().setMouseType(0);
+        context.notificationCenter().post("kUpdateLeftItemNotification");
+        checkEveryEntry(app, prefix);
+        for (const int tag : {4, 5}) {
+            auto& entry = *app.btnArr().front();
+            entry.setTag(tag);
+            checkPage(app, entry, 0, prefix + "-page" + std::to_string(tag));
+        }
+    }
+    // The simulated receiver arrives with a mouse that answers its queries.
+    void plugMouse() {
+        auto& receiver = simulator->plugReceiver({0x248A, 0x60AB, 0x100, "SER-1", {{0xFF91, 1}}});
+        devicesim::SimulatedMouse mouse;
+        mouse.model = 0;
+        receiver.answerQueries(devicesim::FrameFamily::plan6, mouse);
+        ASSERT_TRUE(pump([] { return SVUserInfoData::sharedInstance().isConnect(); }, 10))
+            << "the receiver never connected";
+    }
 
     std::unique_ptr<devicesim::DeviceSimulator> simulator;
     Display* trayDisplay = nullptr;
@@ -190,24 +214,12 @@ TEST_F(ShellAcceptance, FromTheTrayToEveryPage) {
     ASSERT_TRUE(pump([&] { return app.isShow() && app.popover()->isShown(); }));
 
     // The simulated receiver arrives: the icon turns, the popover closes, the window opens a second later.
-    auto& receiver = simulator->plugReceiver({0x248A, 0x60AB, 0x100, "SER-1", {{0xFF91, 1}}});
-    devicesim::SimulatedMouse mouse;
-    mouse.model = 0;
-    receiver.answerQueries(devicesim::FrameFamily::plan6, mouse);
-    ASSERT_TRUE(pump([&] { return user.isConnect(); }, 10)) << "the receiver never connected";
+    ASSERT_NO_FATAL_FAILURE(plugMouse());
     ASSERT_TRUE(pump([&] { return app.statusItem()->button().image()->name() == "Icon"; }));
     EXPECT_FALSE(app.isShow());
     ASSERT_TRUE(pump([&] { return app.window()->isVisible(); }, 5)) << "the window did not open";
 
-    user.mouseInfoItem().setMouseType(0);
-    context.notificationCenter().post("kUpdateLeftItemNotification");
-    checkEveryEntry(app, "mouse");
-    // The two pages without an entry, through an entry of their tag.
-    for (const int tag : {4, 5}) {
-        auto& entry = *app.btnArr().front();
-        entry.setTag(tag);
-        checkPage(app, entry, 0, "mouse-page" + std::to_string(tag));
-    }
+    checkMousePages(app, "mouse");
     user.mouseInfoItem().setMouseType(72);
     context.notificationCenter().post("kUpdateLeftItemNotification");
     ASSERT_EQ(app.btnArr().size(), 5u);
@@ -236,6 +248,30 @@ TEST_F(ShellAcceptance, FromTheTrayToEveryPage) {
     ASSERT_TRUE(platform::SingleInstance::tellRunningInstance(socket, ""));
     ASSERT_TRUE(pump([&] { return app.window()->isVisible(); })) << "the second launch did not reopen";
 }
+
+// The pages in a language of each kind of script the tables hold: Japanese (wide characters), German
+// (long words) and Arabic (joined letters, right to left). The grabs are named after the table's folder.
+class ShellInLanguage : public ShellAcceptance, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ShellInLanguage, EveryPageShowsItsTexts) {
+    const auto& languages = SVLanguageManager::uiLanguages();
+    const auto chosen = std::find_if(languages.begin(), languages.end(),
+                                     [](const auto& language) { return language.folder == GetParam(); });
+    ASSERT_NE(chosen, languages.end());
+    context.defaults.setInteger("uiLanguageIndexKey", chosen - languages.begin());
+    auto& app = AppDelegate::sharedInstance();
+    Application::shared().setDelegate(&app);
+    Application::shared().finishLaunching();
+    ASSERT_NO_FATAL_FAILURE(plugMouse());
+    ASSERT_TRUE(pump([&] { return app.window() && app.window()->isVisible(); }, 5)) << "no window";
+    checkMousePages(app, GetParam());
+    const auto table = shippedTable(GetParam());
+    ASSERT_TRUE(table);
+    EXPECT_EQ(app.btnArr().front()->titleName(), table->at("按键功能设置"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShellInLanguage, ::testing::Values("ja", "de", "ar"),
+                         [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace ui::qt::testing
