@@ -11,6 +11,11 @@ constexpr double kCornerRadius = 8;
 // The bar's left edge lies its width left of the selection's right edge, its bottom 50 points below it.
 constexpr double kDrop = 50;
 
+// The button's picture, "snip1_gray" to "snip5_gray" by its number.
+std::string imageName(int number) {
+    return "snip" + std::to_string(number) + "_gray";
+}
+
 } // namespace
 
 SVSnipToolView::SVSnipToolView() {
@@ -25,7 +30,7 @@ void SVSnipToolView::configUI() {
     for (int i = 0; i < kButtonCount; ++i) {
         auto button = std::make_shared<SVButton>(
             ui::Rect{kButtonSide * i, kHeight - kButtonSide, kButtonSide, kButtonSide});
-        button->setImage(ui::Image::named("snip" + std::to_string(i + 1) + "_gray"));
+        button->setImage(ui::Image::named(imageName(i + 1)));
         button->setTag(i);
         button->setAction([this](ui::Control& sender) { btnClicked(sender); });
         addSubview(button);

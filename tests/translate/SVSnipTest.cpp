@@ -67,6 +67,9 @@ TEST(SVSnip, EveryDragDirectionGivesTheSameSelectionCutOutBarAndPixels) {
         EXPECT_EQ(overlay.shape(), cut);
         SVSnipToolView& bar = bed.snipper.toolView();
         EXPECT_EQ(bar.superview(), &content);
+        ASSERT_EQ(bar.subviews().size(), 5u);
+        for (std::size_t i = 0; i < 5; ++i)
+            EXPECT_EQ(bed.ui.imageName(*bar.subviews()[i]), "snip" + std::to_string(i + 1) + "_gray");
         EXPECT_EQ(bar.frame(), (ui::Rect{20, 10, 200, 40}));
         const std::optional<ui::Image> capture = bed.snipper.captureSelection();
         ASSERT_TRUE(capture && capture->bitmap());
