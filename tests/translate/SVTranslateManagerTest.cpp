@@ -6,7 +6,10 @@
 #include "core/SVLanguageManager.h"
 #include "core/SVUserInfoData.h"
 #include "core/net/SVHttpRequestManager.h"
+#include "platform/input/FakeEventMonitorPort.h"
+#include "platform/input/FakeGlobalHotKeys.h"
 #include "platform/ui/Bitmap.h"
+#include "translate/SVSnip.h"
 #include "translate/TranslateTestBed.h"
 #include "voice/SVAudioMonitorService.h"
 
@@ -140,9 +143,12 @@ TEST(SVTranslateManager, AFailedRecognitionShowsNothing) {
 
 TEST(SVTranslateManager, NoImageNoUploadAndSnippingStartsTheSnip) {
     ManagerBed bed;
+    bed.context.setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
+    bed.context.setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
     bed.manager.translateImage(std::nullopt);
     EXPECT_EQ(bed.client.uploads, 0);
     bed.manager.snipTranslate();
+    EXPECT_TRUE(SVSnip::sharedInstance().isSniping());
     EXPECT_FALSE(bed.window().isShow());
 }
 

@@ -26,6 +26,18 @@ bool MemoryPasteboard::restore(const PasteboardSnapshot& snapshot) {
     return true;
 }
 
+bool MemoryPasteboard::setPNGImage(const std::vector<std::uint8_t>& png) {
+    if (!writable()) return false;
+    copyFromElsewhere(PasteboardSnapshot{{{kPNGFormat, std::string(png.begin(), png.end())}}});
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> MemoryPasteboard::pngImage() const {
+    for (const auto& [type, data] : contents_.formats)
+        if (type == kPNGFormat) return std::vector<std::uint8_t>(data.begin(), data.end());
+    return std::nullopt;
+}
+
 std::optional<std::string> MemoryPasteboard::firstString() {
     for (const auto& [type, data] : contents_.formats)
         if (type == kTextFormat) return data;

@@ -11,6 +11,7 @@ public:
     void clear() override;
     bool setString(const std::string& text) override;
     std::optional<std::string> firstString() override;
+    bool setPNGImage(const std::vector<std::uint8_t>& png) override;
     std::int64_t changeCount() const override { return changeCount_; }
     PasteboardSnapshot snapshot() override { return contents_; }
     bool restore(const PasteboardSnapshot& snapshot) override;
@@ -20,6 +21,8 @@ public:
     // Another application copies these formats (an image and its text, say).
     void copyFromElsewhere(PasteboardSnapshot contents);
     void refuseWrites(bool refuse) { refuseWrites_ = refuse; }
+    // The picture last copied, as PNG bytes; none once text or nothing replaced it.
+    std::optional<std::vector<std::uint8_t>> pngImage() const;
 
 private:
     bool writable() const;

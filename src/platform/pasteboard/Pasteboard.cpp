@@ -1,5 +1,7 @@
 #include "platform/pasteboard/Pasteboard.h"
 
+#include "platform/foundation/Log.h"
+
 namespace platform {
 
 std::size_t PasteboardSnapshot::size() const {
@@ -7,6 +9,11 @@ std::size_t PasteboardSnapshot::size() const {
     for (const auto& [type, data] : formats)
         bytes += data.size();
     return bytes;
+}
+
+bool Pasteboard::setPNGImage(const std::vector<std::uint8_t>&) {
+    Log::write("pasteboard: this pasteboard holds text only; the picture was not copied");
+    return false;
 }
 
 PasteboardSnapshot Pasteboard::snapshot() {

@@ -1,6 +1,7 @@
 // The desktop's general pasteboard (the clipboard): what the app pastes into other applications and what
-// it reads back after asking them to copy. Text is read and written as such; a snapshot keeps every format
-// the pasteboard offered, so it can be put back as it was.
+// it reads back after asking them to copy. Text is read and written as such, and pictures the app copies (a
+// snip of the screen) as PNG; a snapshot keeps every format the pasteboard offered, so it can be put back
+// as it was.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,8 @@ class Pasteboard {
 public:
     // The MIME type plain text is kept under in a snapshot.
     static constexpr const char* kTextFormat = "text/plain";
+    // The MIME type a copied picture is offered under.
+    static constexpr const char* kPNGFormat = "image/png";
 
     virtual ~Pasteboard() = default;
 
@@ -32,6 +35,9 @@ public:
     virtual bool setString(const std::string& text) = 0;
     // The plain text on the pasteboard; none when it is empty or holds no text.
     virtual std::optional<std::string> firstString() = 0;
+    // Replaces the contents with a picture (PNG bytes); false, after a log line, when the desktop refuses
+    // or the backend holds text only.
+    virtual bool setPNGImage(const std::vector<std::uint8_t>& png);
     // Goes up with every change of owner or contents that this process can see.
     virtual std::int64_t changeCount() const = 0;
 

@@ -14,7 +14,7 @@ void HeadlessDialogServer::runAlert(const Alert& alert, Window* parent, std::fun
 void HeadlessDialogServer::runOpenPanel(const OpenPanel& panel, Window* parent,
                                         std::function<void(std::vector<std::string>)> done) {
     panels_.push_back({true, panel.canChooseFiles(), panel.canChooseDirectories(), panel.prompt(), parent,
-                       std::move(done)});
+                       std::move(done), panel.nameFieldStringValue()});
 }
 
 void HeadlessDialogServer::runSavePanel(const SavePanel& panel, Window* parent,
@@ -22,7 +22,8 @@ void HeadlessDialogServer::runSavePanel(const SavePanel& panel, Window* parent,
     panels_.push_back({false, true, false, panel.prompt(), parent,
                        [done = std::move(done)](std::vector<std::string> paths) {
                            done(paths.empty() ? std::string() : paths.front());
-                       }});
+                       },
+                       panel.nameFieldStringValue()});
 }
 
 bool HeadlessDialogServer::answerAlert(std::size_t index) {

@@ -28,6 +28,8 @@ public:
         std::string prompt;
         Window* parent = nullptr;
         std::function<void(std::vector<std::string>)> done;
+        // The file name a save panel proposed.
+        std::string name;
     };
 
     void runAlert(const Alert& alert, Window* parent, std::function<void(int)> done) override;

@@ -22,6 +22,15 @@ bool QtPasteboard::setString(const std::string& text) {
     return true;
 }
 
+bool QtPasteboard::setPNGImage(const std::vector<std::uint8_t>& png) {
+    // The encoded bytes as they are, so a paste gets exactly the pixels we captured.
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/png"),
+                  QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size())));
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    return true;
+}
+
 std::optional<std::string> QtPasteboard::firstString() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!data || !data->hasText()) return std::nullopt;

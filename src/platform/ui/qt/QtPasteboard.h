@@ -17,6 +17,7 @@ public:
 
     void clear() override;
     bool setString(const std::string& text) override;
+    bool setPNGImage(const std::vector<std::uint8_t>& png) override;
     std::optional<std::string> firstString() override;
     std::int64_t changeCount() const override { return changeCount_; }
     platform::PasteboardSnapshot snapshot() override;
