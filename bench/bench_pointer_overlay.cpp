@@ -1,8 +1,8 @@
 // One step of the spotlight as the pointer moves: the hole moved 8 points, the mask and the window's
-// shape rebuilt and the 1920 x 1080 overlay repainted with QPainter by the Qt backend, as each pointer
-// event does. Beside it, in the same run, QPainter filling a 1920 x 1080 ARGB image, the least a full
-// repaint costs; the ratio of the two medians says how many such fills a step takes. Runs on Qt's
-// offscreen platform.
+// shape rebuilt and the 1920 x 1080 overlay repainted with QPainter by the Qt backend where the hole was
+// and is now, as each pointer event does. Beside it, in the same run, QPainter filling a 1920 x 1080 ARGB
+// image, the least a full repaint costs; the ratio of the two medians says how many such fills a step takes.
+// Runs on Qt's offscreen platform.
 #include "device/usb/HIDDevice.h"
 #include "platform/input/FakeEventMonitorPort.h"
 #include "platform/input/FakeGlobalHotKeys.h"
@@ -72,7 +72,7 @@ void BM_SpotlightStep1920x1080(benchmark::State& state) {
         x = x >= 1500 ? 400 : x + 8;
         QCursor::setPos(x, 540);
         manager.mouseMove();
-        overlay.display();
+        overlay.displayIfNeeded();
         QCoreApplication::processEvents();
     }
     manager.hideHighlighted();

@@ -109,23 +109,33 @@ void SVLaserPenManager::mouseMove() {
     const ui::Point p = pointerPosition();
     if (laserPenStatus_ == kSpotlight && fullWindow_) {
         const double w = highlightedCircleW_;
+        const ui::Rect hole{{p.x - w / 2, p.y - w / 2}, {w, w}};
         ui::View& content = *fullWindow_->contentView();
         // The rectangle with the circle cut out of it; even-odd leaves the same hole as a reversed circle
         // under non-zero winding, inside the layer where it matters.
-        const ui::Path outline =
-            ui::Path::rect(content.frame()).addOval({{p.x - w / 2, p.y - w / 2}, {w, w}});
-        auto mask = std::make_shared<ui::ShapeLayer>();
-        mask->setPath(outline);
-        mask->setFillRule(ui::FillRule::EvenOdd);
-        content.layer().setMask(std::move(mask));
-        // The hole is cut out of the window too, so a click there reaches the program below.
-        fullWindow_->setShape(outline, ui::FillRule::EvenOdd);
+        const ui::Path outline = ui::Path::rect(content.frame()).addOval(hole);
+        moveFigure(hole, [&] {
+            auto mask = std::make_shared<ui::ShapeLayer>();
+            mask->setPath(outline);
+            mask->setFillRule(ui::FillRule::EvenOdd);
+            content.layer().setMask(std::move(mask));
+            // The hole is cut out of the window too, so a click there reaches the program below.
+            fullWindow_->setShape(outline, ui::FillRule::EvenOdd);
+        });
     } else if (laserPenStatus_ == kLightSpot && digitalLightSpotView_ && fullWindow_) {
         const double w = digitalLightSpotCircleW_;
         const ui::Rect dot{{p.x - w / 2, p.y - w / 2}, {w, w}};
-        digitalLightSpotView_->setFrame(dot);
-        fullWindow_->setShape(ui::Path::oval(dot));
+        moveFigure(dot, [&] {
+            digitalLightSpotView_->setFrame(dot);
+            fullWindow_->setShape(ui::Path::oval(dot));
+        });
     }
+}
+
+void SVLaserPenManager::moveFigure(ui::Rect figure, const std::function<void()>& changes) {
+    // Nothing else on the overlay changes as the figure moves: only its old and new place are drawn again.
+    fullWindow_->changeWithin(shownFigure_.unionWith(figure), changes);
+    shownFigure_ = figure;
 }
 
 void SVLaserPenManager::zoomIn() {

@@ -3,13 +3,17 @@
 // tell the device about each change.
 #pragma once
 
+#include "platform/runloop/Timer.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QZEventMonitor;
+class SVCountDownWarningView;
 class SVDrawView;
 namespace ui {
 class View;
@@ -54,6 +58,27 @@ public:
     // The magnifier: a lens of its own, 1.5 times enlarged, `zoomInCircleW` across.
     virtual void zoomIn();
     virtual void dismissZoom();
+
+    // --- the blank screen: the main screen covered in black, with an optional countdown ---
+    // Covers the main screen and, while the countdown switch is on, starts the countdown.
+    void enterBlackScreen();
+    // Lifts the blank screen and stops the countdown.
+    void quitBlackScreen();
+    // Starts the countdown on the current overlay; `block` runs when it has reached 0 and stays set.
+    void showCountDownWarningCallBack(std::function<void()> block);
+    // Stops the countdown; the overlay goes only while it is the blank screen.
+    virtual void hideCountDownWarning();
+    // Counts down from the chosen length, showing the full time at once.
+    void startWarningTimer();
+    void invalidateWarningTimer();
+    // One second of the countdown: the device and the label get the remaining seconds; at 0 the screen lifts.
+    void countDownTime();
+    bool isBlackScreen() const { return isBlackScreen_; }
+    std::int64_t countDownNum() const { return countDownNum_; }
+    const std::shared_ptr<SVCountDownWarningView>& countDownWarningView() const {
+        return countDownWarningView_;
+    }
+    bool isCountingDown() const { return warningTimer_.isValid(); }
 
     // --- the pen: a canvas on an overlay window, closed by Esc while it shows ---
     // Opens the canvas unless it already shows.
@@ -125,6 +150,9 @@ private:
     void reportModeAfterShow();
     // The pointer in the overlay's coordinates.
     static ui::Point pointerPosition();
+    void moveFigure(ui::Rect figure, const std::function<void()>& changes);
+    // The countdown's length in seconds, from the chosen entry of the list of minutes.
+    std::int64_t countdownSeconds() const;
     void followPointer();
     void removeMonitors();
 
@@ -153,5 +181,13 @@ private:
     std::shared_ptr<QZEventMonitor> globalEvent_;
     std::shared_ptr<QZEventMonitor> localEvent_;
     std::shared_ptr<ui::View> digitalLightSpotView_;
+    // Where the spotlight's hole or the light spot was drawn last, so a move repaints only there and at
+    // its new place.
+    ui::Rect shownFigure_;
     std::shared_ptr<SVDrawView> drawView_;
+    bool isBlackScreen_ = false;
+    std::function<void()> countDownBlock_;
+    std::int64_t countDownNum_ = 0;
+    std::shared_ptr<SVCountDownWarningView> countDownWarningView_;
+    platform::Timer warningTimer_;
 };

@@ -39,6 +39,9 @@ public:
     explicit RecordingHidCommands(Calls& calls) : calls_(calls) {}
     void sendTelinkLaserPenOpenHardLaserData() override { calls_.push_back("open laser"); }
     void sendTelinkLaserPenCloseHardLaserData() override { calls_.push_back("close laser"); }
+    void sendTelinkLaserPenCountdownData(std::int64_t seconds) override {
+        calls_.push_back("countdown " + std::to_string(seconds));
+    }
 
 private:
     Calls& calls_;

@@ -151,3 +151,32 @@ TEST(SVLaserPenOverlay, HideDigitalLightSpotRemovesTheDot) {
     EXPECT_EQ(bed.monitors.globalCount(), 0u);
     EXPECT_FALSE(bed.ui.server().isCursorHidden());
 }
+
+TEST(SVLaserPenOverlay, AStepMarksOnlyTheFiguresOldAndNewPlaceForDrawing) {
+    struct Case {
+        std::int64_t mode;
+        ui::Rect drawnAfterTheStep;
+    };
+    // Spotlight of 300 points and light spot of 20 (the defaults), from (500, 400) to (508, 400).
+    const Case cases[] = {
+        {SVLaserPenManager::kSpotlight, {{350, 250}, {308, 300}}},
+        {SVLaserPenManager::kLightSpot, {{490, 390}, {28, 20}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        OverlayBed bed;
+        bed.pointAt({500, 400});
+        show(bed, c.mode);
+        ui::Window& overlay = *bed.manager->fullWindow();
+        overlay.displayIfNeeded();
+        ASSERT_FALSE(overlay.viewsNeedDisplay());
+        bed.moveElsewhere({508, 400});
+        EXPECT_TRUE(overlay.viewsNeedDisplay());
+        EXPECT_EQ(overlay.dirtyRect(), c.drawnAfterTheStep);
+        overlay.displayIfNeeded();
+        EXPECT_FALSE(overlay.dirtyRect());
+        // Any other change still draws the whole window.
+        overlay.contentView()->setNeedsDisplay(true);
+        EXPECT_FALSE(overlay.dirtyRect());
+    }
+}

@@ -43,6 +43,13 @@ struct Rect {
         double h = std::min(maxY(), other.maxY()) - std::max(minY(), other.minY());
         return w > 0 && h > 0 ? w * h : 0;
     }
+    // The least rectangle holding both; an empty one adds nothing.
+    Rect unionWith(const Rect& other) const {
+        if (other.isEmpty()) return *this;
+        if (isEmpty()) return other;
+        return spanning({std::min(minX(), other.minX()), std::min(minY(), other.minY())},
+                        {std::max(maxX(), other.maxX()), std::max(maxY(), other.maxY())});
+    }
     // The rectangle spanned by two corners given in any order.
     static Rect spanning(Point a, Point b) {
         return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(a.x - b.x), std::abs(a.y - b.y)};

@@ -196,6 +196,11 @@ void View::setNeedsDisplay(bool needs) {
     if (Window* w = window()) w->setViewsNeedDisplay();
 }
 
+void View::setNeedsDisplayInRect(Rect rect) {
+    needsDisplay_ = true;
+    if (Window* w = window()) w->setViewsNeedDisplayInRect(convertRectTo(rect, nullptr));
+}
+
 void View::setNeedsLayout(bool needs) {
     needsLayout_ = needs;
     if (needs) scheduleWindowUpdate();

@@ -91,6 +91,8 @@ public:
     virtual void draw(GraphicsContext& context, Rect dirtyRect) {}
     bool needsDisplay() const { return needsDisplay_; }
     void setNeedsDisplay(bool needs = true);
+    // Only a part of the view, in its own coordinates, needs drawing again; the window gathers the parts.
+    void setNeedsDisplayInRect(Rect rect);
 
     // Layout: runs at the end of the run-loop turn in which something changed, or on demand.
     bool needsLayout() const { return needsLayout_; }

@@ -253,8 +253,28 @@ void Window::setShape(std::optional<Path> shape, FillRule rule) {
 }
 
 void Window::setViewsNeedDisplay() {
+    if (confinedTo_) return setViewsNeedDisplayInRect(*confinedTo_);
+    needsDisplay_ = true;
+    dirtyRect_.reset();
+    scheduleUpdate();
+}
+
+void Window::setViewsNeedDisplayInRect(Rect rect) {
+    if (confinedTo_) rect = *confinedTo_;
+    if (rect.isEmpty()) return;
+    if (!needsDisplay_)
+        dirtyRect_ = rect;
+    else if (dirtyRect_)
+        dirtyRect_ = dirtyRect_->unionWith(rect);
     needsDisplay_ = true;
     scheduleUpdate();
+}
+
+void Window::changeWithin(Rect rect, const std::function<void()>& changes) {
+    const std::optional<Rect> outer = confinedTo_;
+    confinedTo_ = outer ? outer->unionWith(rect) : rect;
+    changes();
+    confinedTo_ = outer;
 }
 
 void Window::scheduleUpdate() {
@@ -272,7 +292,7 @@ void Window::scheduleUpdate() {
 
 void Window::displayIfNeeded() {
     if (contentView_) contentView_->layoutSubtreeIfNeeded();
-    if (needsDisplay_) display();
+    if (needsDisplay_) repaint(dirtyRect_);
 }
 
 namespace {
@@ -297,10 +317,17 @@ std::optional<double> Window::secondsUntilAnimationChange(double displayInterval
 }
 
 void Window::display() {
+    repaint(std::nullopt);
+}
+
+void Window::repaint(std::optional<Rect> part) {
     if (contentView_) contentView_->layoutSubtreeIfNeeded();
     needsDisplay_ = false;
+    dirtyRect_.reset();
     if (contentView_) forEachView(*contentView_, [](View& v) { v.setNeedsDisplay(false); });
+    repaintRect_ = part;
     if (visible_) Application::shared().windowServer().windowNeedsDisplay(*this);
+    repaintRect_.reset();
 }
 
 } // namespace ui

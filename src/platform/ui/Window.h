@@ -11,6 +11,7 @@
 #include "platform/ui/Responder.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -142,9 +143,21 @@ public:
 
     // Brings layout up to date and hands the window to the server for drawing when anything changed.
     void displayIfNeeded();
+    // Draws the whole window again.
     void display();
     bool viewsNeedDisplay() const { return needsDisplay_; }
     void setViewsNeedDisplay();
+    // Marks a part of the window (in its own coordinates) for drawing; parts gather into the least
+    // rectangle holding them, and a mark of the whole window swallows them.
+    void setViewsNeedDisplayInRect(Rect rect);
+    // What needs drawing: none while the whole window does (or nothing does; see viewsNeedDisplay).
+    std::optional<Rect> dirtyRect() const { return dirtyRect_; }
+    // Makes changes whose every visible effect the caller knows to lie inside rect: whatever they mark for
+    // drawing, only rect is marked. An overlay moving a small figure over a full-screen window repaints
+    // just the figure's old and new place this way.
+    void changeWithin(Rect rect, const std::function<void()>& changes);
+    // While the server repaints the window: the part to repaint, none for all of it.
+    std::optional<Rect> repaintRect() const { return repaintRect_; }
     // Queues layout and display for the end of the current run-loop turn (once per turn).
     void scheduleUpdate();
 
@@ -161,6 +174,7 @@ private:
     void applyAccessorFrame(Rect r) { setFrame(r, true); }
     void updateTracking(const Event& event, bool insideWindow);
     void layoutContentView();
+    void repaint(std::optional<Rect> part);
     std::shared_ptr<Window> self();
 
     Rect frame_;
@@ -179,6 +193,9 @@ private:
     int animationBehavior_ = 0;
     bool visible_ = false;
     bool needsDisplay_ = true;
+    std::optional<Rect> dirtyRect_;
+    std::optional<Rect> confinedTo_;
+    std::optional<Rect> repaintRect_;
     bool updateScheduled_ = false;
     std::shared_ptr<View> contentView_;
     std::weak_ptr<Responder> firstResponder_;

@@ -127,5 +127,27 @@ TEST_F(Windows, TheMainScreenIsTheOneHoldingTheKeyWindow) {
     EXPECT_EQ(Screen::main().frame().x(), 1440);
 }
 
+TEST_F(Windows, PartsMarkedForDrawingGatherUntilTheWindowIsDrawn) {
+    auto w = window({0, 0, 400, 300}, Window::Borderless);
+    auto child = std::make_shared<View>(Rect{100, 50, 100, 100});
+    w->contentView()->addSubview(child);
+    w->displayIfNeeded();
+    ASSERT_FALSE(w->viewsNeedDisplay());
+    // A view's part is taken into the window's coordinates; parts gather into one rectangle.
+    child->setNeedsDisplayInRect({10, 10, 20, 20});
+    EXPECT_EQ(w->dirtyRect(), (Rect{110, 60, 20, 20}));
+    w->contentView()->setNeedsDisplayInRect({0, 0, 10, 10});
+    EXPECT_EQ(w->dirtyRect(), (Rect{0, 0, 130, 80}));
+    // Changes confined to a rectangle mark only it, whatever they would mark otherwise.
+    w->displayIfNeeded();
+    w->changeWithin({300, 200, 5, 5}, [&] { child->setFrame({120, 50, 100, 100}); });
+    EXPECT_EQ(w->dirtyRect(), (Rect{300, 200, 5, 5}));
+    // A mark of the whole window swallows every part, and parts then add nothing.
+    w->contentView()->setNeedsDisplay(true);
+    child->setNeedsDisplayInRect({0, 0, 5, 5});
+    EXPECT_TRUE(w->viewsNeedDisplay());
+    EXPECT_FALSE(w->dirtyRect());
+}
+
 } // namespace
 } // namespace ui::testing

@@ -151,6 +151,19 @@ TEST_P(PointerOverlayTest, SpotlightDimsAllButTheHoleWhereClicksReachTheWindowBe
         << " " << name(shot.pixelColor(40, 40));
     save(shot, "spotlight");
 
+    // Steps of 8 pixels repaint only where the hole was and is: the old hole's far edge is dark again.
+    for (int x = 328; x <= 360; x += 8) {
+        pointAt(x, 240);
+        manager.mouseMove();
+    }
+    EXPECT_TRUE(pumpUntil([&] {
+        shot = grab();
+        return near(shot.pixelColor(450, 240), 0, 200, 0) && near(shot.pixelColor(230, 240), 0, 80, 0) &&
+               near(shot.pixelColor(40, 40), 0, 80, 0) && near(shot.pixelColor(600, 440), 0, 80, 0);
+    })) << name(shot.pixelColor(450, 240))
+        << " " << name(shot.pixelColor(230, 240));
+    save(shot, "spotlight-moved");
+
     clickAt(330, 250);
     EXPECT_TRUE(pumpUntil([&] { return desktop->presses == 1; }));
     clickAt(40, 40);

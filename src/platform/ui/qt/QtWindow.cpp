@@ -120,24 +120,38 @@ void QtWindow::sync() {
     applying_ = false;
 }
 
-void QtWindow::redraw() {
+void QtWindow::redraw(std::optional<Rect> part) {
     auto model = model_.lock();
     if (!model || width() <= 0 || height() <= 0) return;
     // The buffer is kept from one repaint to the next: a full-screen overlay repaints at every pointer
     // event, and a fresh 8 MB image each time costs more in page faults than the painting.
-    if (pixels_.size() != size()) pixels_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    pixels_.fill(Qt::transparent);
-    {
+    const bool resized = pixels_.size() != size();
+    if (resized) pixels_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    const QRect area = part && !resized ? widgetRect(*part) : pixels_.rect();
+    if (!area.isEmpty()) {
         QPainter painter(&pixels_);
+        painter.setClipRect(area);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(area, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         if (!backdrop_.isNull()) painter.drawImage(pixels_.rect(), backdrop_);
         QtGraphicsContext context(painter, height());
         Renderer::render(*model, context);
     }
     applyShape(*model);
-    update();
+    update(area);
     hostEditor();
     QtWebViewHost::host(*this, *model);
     scheduleAnimationFrame(*model);
+}
+
+QRect QtWindow::widgetRect(const Rect& part) const {
+    // The model's y runs up from the bottom; a pixel more on each side takes in antialiased edges.
+    const QPoint topLeft(static_cast<int>(std::floor(part.minX())) - 1,
+                         static_cast<int>(std::floor(height() - part.maxY())) - 1);
+    const QPoint bottomRight(static_cast<int>(std::ceil(part.maxX())),
+                             static_cast<int>(std::ceil(height() - part.minY())));
+    return QRect(topLeft, bottomRight).intersected(pixels_.rect());
 }
 
 bool QtWindow::wantsBackdrop(const Window& model) const {
@@ -178,10 +192,10 @@ void QtWindow::scheduleAnimationFrame(const Window& model) {
                          [this] { redraw(); });
 }
 
-void QtWindow::paintEvent(QPaintEvent*) {
+void QtWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, pixels_);
+    painter.drawImage(event->rect(), pixels_, event->rect());
 }
 
 Event QtWindow::event(EventType type, QPointF local, Qt::KeyboardModifiers modifiers) const {

@@ -8,6 +8,7 @@
 
 #include "platform/runloop/Timer.h"
 #include "platform/ui/Event.h"
+#include "platform/ui/Rect.h"
 
 #include <QImage>
 #include <QWidget>
@@ -36,8 +37,9 @@ public:
 
     // Takes the model's flags, frame and visibility.
     void sync();
-    // Paints the model again and puts the field editor over its field.
-    void redraw();
+    // Paints the model again, all of it or only a part (the model's window coordinates), and puts the
+    // field editor over its field.
+    void redraw(std::optional<Rect> part = std::nullopt);
     // The hosted line edit, for tests; hidden while no field is being edited.
     QLineEdit* lineEdit() const { return lineEdit_; }
     const QImage& pixels() const { return pixels_; }
@@ -74,6 +76,8 @@ private:
     // window's X shape.
     void applyShape(const Window& model);
     bool wantsBackdrop(const Window& model) const;
+    // The pixels of the widget covering a part of the model's window.
+    QRect widgetRect(const Rect& part) const;
 
     // While the window shows an animation, the next repaint is due at its next visible change.
     void scheduleAnimationFrame(const Window& model);

@@ -157,7 +157,7 @@ void QtWindowServer::windowDidChangeFrame(Window& window) {
 }
 
 void QtWindowServer::windowNeedsDisplay(Window& window) {
-    if (QtWindow* native = nativeWindow(window)) native->redraw();
+    if (QtWindow* native = nativeWindow(window)) native->redraw(window.repaintRect());
 }
 
 void QtWindowServer::keyWindowDidChange(Window* key) {
