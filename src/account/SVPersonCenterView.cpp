@@ -180,7 +180,7 @@ SVRechargeView& SVPersonCenterView::rechargeView() {
 
 SVTransferAudioView& SVPersonCenterView::transferAudioView() {
     if (transferAudioView_) return *transferAudioView_;
-    transferAudioView_ = std::make_shared<SVTransferAudioView>();
+    transferAudioView_ = SVTransferAudioView::create();
     addSubview(transferAudioView_);
     placeContent(*transferAudioView_, *this, transferAudioBtn(), kContentLeft, std::nullopt);
     return *transferAudioView_;

@@ -53,6 +53,11 @@ void SVCommandViewModel::createSQLTableWithtableName(const std::string& tableNam
     KVBSqliteOperation::shareOperation().createTableWithtableName<SVVoiceCommandItem>(tableName);
 }
 
+void SVCommandViewModel::createSQLTableWithtableName(const std::string& tableName,
+                                                     const SVTransferAudioModel&) {
+    KVBSqliteOperation::shareOperation().createTableWithtableName<SVTransferAudioModel>(tableName);
+}
+
 void SVCommandViewModel::requestNetCommonCmdList() {
     SVHttpRequestManager::sharedInstance().httpRequestWithScene(
         std::make_shared<SVCommonCmdListScene>(), [this](bool success, const SVHttpResult& result) {

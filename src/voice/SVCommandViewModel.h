@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/net/SVHttpResult.h"
+#include "voice/SVTransferAudioModel.h"
 #include "voice/SVVoiceCommandItem.h"
 
 #include <functional>
@@ -28,6 +29,9 @@ public:
     // Creates the table unless it exists, with the record's fields as its columns.
     virtual void createSQLTableWithtableName(const std::string& tableName,
                                              const SVVoiceCommandItem& fieldNameModel);
+    // The same for the table of transcription jobs.
+    virtual void createSQLTableWithtableName(const std::string& tableName,
+                                             const SVTransferAudioModel& fieldNameModel);
 
     // Fetches the common commands; a failure keeps what there is and tells nobody.
     virtual void requestNetCommonCmdList();

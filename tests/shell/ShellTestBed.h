@@ -89,6 +89,7 @@ struct RecordingKeyPress : SVKeyPressManager {
 
 struct RecordingCommandStore : SVCommandViewModel {
     explicit RecordingCommandStore(Calls& calls) : calls(calls) {}
+    using SVCommandViewModel::createSQLTableWithtableName;
     void createSQLTableWithtableName(const std::string& table, const SVVoiceCommandItem&) override {
         calls.push_back("create " + table);
     }

@@ -23,7 +23,13 @@ public:
         return true;
     }
 
+    bool revealFile(const std::string& path) override {
+        revealedFiles.push_back(path);
+        return true;
+    }
+
     std::vector<std::string> openedURLs;
+    std::vector<std::string> revealedFiles;
     std::vector<std::string> launchedApplications;
     std::vector<std::string> openedFiles;
 };

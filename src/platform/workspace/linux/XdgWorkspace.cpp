@@ -1,6 +1,7 @@
 #include "platform/workspace/linux/XdgWorkspace.h"
 
 #include "platform/foundation/Log.h"
+#include "platform/workspace/linux/FileManagerReveal.h"
 
 #include <algorithm>
 #include <cctype>
@@ -32,15 +33,28 @@ bool XdgWorkspace::openURL(const std::string& url) {
     return open(url, "an address of scheme " + url.substr(0, url.find(':')));
 }
 
-bool XdgWorkspace::openFile(const std::string& path) {
+std::string XdgWorkspace::existing(const std::string& path) {
     std::error_code error;
     // An absolute path starts with "/", so the opener can never take it for an option.
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-    if (error || !std::filesystem::exists(absolute, error)) {
+    if (error || path.empty() || !std::filesystem::exists(absolute, error)) {
         Log::write("not opened: nothing exists at " + path);
-        return false;
+        return {};
     }
-    return open(absolute.string(), absolute.string());
+    return absolute.lexically_normal().string();
+}
+
+bool XdgWorkspace::openFile(const std::string& path) {
+    const std::string absolute = existing(path);
+    return !absolute.empty() && open(absolute, absolute);
+}
+
+bool XdgWorkspace::revealFile(const std::string& path) {
+    const std::string absolute = existing(path);
+    if (absolute.empty()) return false;
+    if (FileManagerReveal::showItem(absolute)) return true;
+    const std::string folder = std::filesystem::path(absolute).parent_path().string();
+    return open(folder, folder);
 }
 
 bool XdgWorkspace::open(const std::string& argument, const std::string& what) {
