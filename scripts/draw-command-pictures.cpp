@@ -1,6 +1,8 @@
 // Draws the voice-command list's pictures into the folder given as the only argument: one icon per
 // command type ("4_commandType1_icon" file to "4_commandType5_icon" fixed text) and the rows' edit and
 // delete buttons. Built and run by scripts/draw-command-pictures.
+#include "PictureDrawing.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -15,29 +17,9 @@ const QColor kGrey(150, 150, 150);
 const QColor kRed(226, 84, 84);
 constexpr int kTypeIcon = 24;
 constexpr int kButtonIcon = 20;
-// Drawn at twice the size and scaled down, for smooth edges at 1x.
-constexpr int kScale = 2;
-
-using Drawing = std::function<void(QPainter&)>;
-
-void save(const QString& folder, const QString& name, int side, const Drawing& draw) {
-    QImage big(QSize(side, side) * kScale, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(kScale, kScale);
-    draw(p);
-    p.end();
-    big.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .save(folder + "/" + name + ".png");
-}
 
 QPen stroke(const QColor& color, double width = 1.8) {
-    QPen pen(color, width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
+    return roundPen(color, width);
 }
 
 void file(QPainter& p) {

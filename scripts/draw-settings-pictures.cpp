@@ -1,6 +1,8 @@
 // Draws the lighting page's and the diagnostics page's pictures into the folder given as the only
 // argument: the multicolour swatch and the current-colour tick, the four icons of the diagnostics chain and
 // its three links in their normal and their error form. Built and run by scripts/draw-settings-pictures.
+#include "PictureDrawing.h"
+
 #include <QConicalGradient>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,26 +15,9 @@ namespace {
 const QColor kTeal(0, 175, 204);
 const QColor kGrey(112, 112, 112);
 const QColor kRed(226, 72, 72);
-constexpr int kScale = 2;
-
-using Drawing = std::function<void(QPainter&)>;
-
-void save(const QString& folder, const QString& name, QSize size, const Drawing& draw) {
-    QImage big(size * kScale, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kScale, kScale);
-    draw(p);
-    p.end();
-    big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(folder + "/" + name + ".png");
-}
 
 QPen stroke(const QColor& color, double width = 2.5) {
-    QPen pen(color, width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
+    return roundPen(color, width);
 }
 
 void colorful(QPainter& p) {

@@ -3,6 +3,8 @@
 // button shown at selected text; and the app's icon for the desktop's menus at 48, 128 and 256 pixels into
 // the folder given as the second.
 // Built and run by scripts/draw-shell-pictures.
+#include "PictureDrawing.h"
+
 #include <QDir>
 #include <QFont>
 #include <QGuiApplication>
@@ -18,28 +20,9 @@ const QColor kGrey(112, 112, 112);
 const QColor kTeal(0, 175, 204);
 const QColor kPrimary(38, 12, 12);
 constexpr int kIcon = 24;
-// Drawn at twice the size and scaled down, for smooth edges at 1x.
-constexpr int kScale = 2;
-
-using Drawing = std::function<void(QPainter&)>;
-
-void save(const QString& folder, const QString& name, QSize size, const Drawing& draw) {
-    QImage big(size * kScale, QImage::Format_ARGB32_Premultiplied);
-    big.fill(Qt::transparent);
-    QPainter p(&big);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.scale(kScale, kScale);
-    draw(p);
-    p.end();
-    big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).save(folder + "/" + name + ".png");
-}
 
 QPen stroke(const QColor& color, double width = 1.8) {
-    QPen pen(color, width);
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::RoundJoin);
-    return pen;
+    return roundPen(color, width);
 }
 
 void mouse(QPainter& p, const QColor& c) {
