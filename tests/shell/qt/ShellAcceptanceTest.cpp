@@ -125,10 +125,11 @@ protected:
         SCOPED_TRACE(name);
         app.itemClicked(entry);
         const int bandY = kFirstEntryTop + kEntryHeight * int(row) + kEntryHeight / 2;
-        // The page pane is white (on the Mine page the device panel's light grey) and nothing covers it.
+        // The page pane is white (on the Mine page the device panel's light grey) and nothing covers it;
+        // looked at near its right edge, past the longest line a page writes.
         const QColor pane = entry.tag() == 4 ? QColor(241, 244, 248) : QColor(255, 255, 255);
         auto paneShows = [&](const QImage& image) {
-            return near(image.pixelColor(kSidebarWidth + 400, 400), pane.red(), pane.green(), pane.blue());
+            return near(image.pixelColor(kSidebarWidth + 820, 400), pane.red(), pane.green(), pane.blue());
         };
         QImage shot;
         const bool banded = pump(

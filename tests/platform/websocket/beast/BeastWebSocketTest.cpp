@@ -142,6 +142,9 @@ TEST_F(BeastWebSocketTest, AnOrderlyCloseCarriesItsCodeAndReasonEitherWay) {
 
     Recorder theirs;
     auto second = openAndWait(theirs);
+    // The client may see the upgrade before the server has taken the connection in; a push before that
+    // would go only to the first, closed one.
+    ASSERT_TRUE(context.loop.pumpUntil([&] { return server.targets().size() == 2; }, 10));
     server.push(WebSocketReply::close(4002, "服务结束"));
     ASSERT_TRUE(context.loop.pumpUntil([&] { return theirs.ended(); }, 10));
     EXPECT_FALSE(second->isOpen());
