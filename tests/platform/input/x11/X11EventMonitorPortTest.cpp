@@ -49,14 +49,16 @@ struct OneOwnWindow : OwnWindows {
         return frame.contains(at);
     }
     bool hasKeyboard() const override {
-        ++*asked;
+        ++*keysAsked;
         return *keyboard;
     }
     ui::Rect frame;
     int& locals;
     std::shared_ptr<bool> keyboard = std::make_shared<bool>(false);
-    // How often the port asked whether an event is ours: once for each first press and each key.
+    // How often the port asked whether a pointer event is ours (each first press, and a move that slips
+    // in while raw motion is being deselected) and whether a key is ours (each key).
     std::shared_ptr<int> asked = std::make_shared<int>(0);
+    std::shared_ptr<int> keysAsked = std::make_shared<int>(0);
 };
 
 constexpr EventMask kKeys =
@@ -132,6 +134,7 @@ TEST_F(X11EventMonitors, EventsAimedAtOurWindowsReachTheLocalHalfOnly) {
     auto own = std::make_unique<OneOwnWindow>(ui::Rect{100, 180, 200, 200}, locals);
     auto keyboard = own->keyboard;
     auto asked = own->asked;
+    auto keysAsked = own->keysAsked;
     X11EventMonitorPort port(*backend, std::move(own));
     // The pointer is looked up when the press is read, so the pointer moves on only after that.
     const auto answered = [&](int count) { return context.loop.pumpUntil([&] { return *asked >= count; }); };
@@ -143,6 +146,8 @@ TEST_F(X11EventMonitors, EventsAimedAtOurWindowsReachTheLocalHalfOnly) {
     // takes them all. The click elsewhere after them is the first the global half hears.
     click(150, 150);
     ASSERT_TRUE(answered(1));
+    // Until the release is read, raw motion stays asked for, and the move below would be asked about too.
+    ASSERT_TRUE(context.loop.pumpUntil([&] { return !motionSelected(); }));
     XTestFakeMotionEvent(client->display(), 0, 200, 200, CurrentTime);
     fakeButton(1, true);
     ASSERT_TRUE(answered(2));
@@ -159,7 +164,7 @@ TEST_F(X11EventMonitors, EventsAimedAtOurWindowsReachTheLocalHalfOnly) {
     *keyboard = true;
     keys.post(mackey::Escape, true, 0);
     keys.post(mackey::Escape, false, 0);
-    ASSERT_TRUE(answered(5));
+    ASSERT_TRUE(context.loop.pumpUntil([&] { return *keysAsked >= 2; }));
     *keyboard = false;
     keys.post(mackey::Tab, true, 0);
     ASSERT_TRUE(seen(events, 1));
