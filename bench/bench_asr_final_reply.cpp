@@ -22,6 +22,7 @@
 #include <ctime>
 
 // Last: Xlib's macros take names that Qt and the toolkit use.
+#include "CpuClock.h"
 #include "platform/input/x11/X11KeyPoster.h"
 
 namespace {
@@ -47,12 +48,6 @@ public:
 private:
     std::unique_ptr<platform::KeyPoster> inner_;
 };
-
-double cpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 [[gnu::noinline]] void noOp(const std::string& message) {
     benchmark::DoNotOptimize(message.data());

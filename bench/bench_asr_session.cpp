@@ -4,6 +4,7 @@
 // second of audio ("cpu_ms_per_audio_s", the Beast worker and the local server's thread included), the
 // main thread's share of it, and how much the peak resident size grew during the session
 // ("rss_growth_kb"), beside the bytes the local server kept of the frames ("server_kept_kb").
+#include "CpuClock.h"
 #include "core/SVUserInfoData.h"
 #include "device/usb/HIDDevice.h"
 #include "device/usb/SVHidCommandManager.h"
@@ -24,12 +25,6 @@
 namespace {
 
 constexpr std::size_t kSampleRate = 16000;
-
-double cpuSeconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 long peakRssKb() {
     rusage usage{};

@@ -4,6 +4,7 @@
 // writer's gaps and the debounced questions run as they would. Each run also times the same frames
 // through a bare prefix switch calling empty handlers, the least any dispatch costs, and reports how
 // many times that the link takes ("x_baseline").
+#include "CpuClock.h"
 #include "core/SVUserInfoData.h"
 #include "device/usb/HIDDevice.h"
 #include "platform/foundation/Log.h"
@@ -73,12 +74,6 @@ void bareSwitch(const Bytes& frame) {
 }
 
 // The thread's processor time: on a shared machine, wall time would count the other programs too.
-double cpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // Seconds per frame of the baseline over the mix.
 double baselineSecondsPerFrame(const Mix& mix) {
     constexpr int kRounds = 200000;

@@ -4,6 +4,7 @@
 // for comparison a monitor of plain moves besides them (2), which wants every move as raw motion was
 // asked for before. Each run reports the main thread's CPU time ("cpu_ms") and how many X events woke it
 // ("wakeups"); the goal is a CPU time within 1.1 times the reference's.
+#include "CpuClock.h"
 #include "platform/foundation/Log.h"
 #include "platform/input/x11/X11EventMonitorPort.h"
 #include "platform/x11/X11Connection.h"
@@ -24,12 +25,6 @@ using platform::EventType;
 
 constexpr int kMovesPerSecond = 1000;
 constexpr int kSeconds = 10;
-
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
 
 // Moves the pointer back and forth along a line at the given rate until the count is done.
 void movePointer(std::atomic<bool>& done, platform::RunLoop& loop) {
@@ -73,11 +68,11 @@ void PointerMotion(benchmark::State& state) {
     for (auto _ : state) {
         std::atomic<bool> done = false;
         events = 0;
-        const double before = threadCpuMs();
+        const double before = cpuSeconds();
         std::thread helper(movePointer, std::ref(done), std::ref(context.loop));
         context.loop.pumpUntil([&] { return done.load(); }, kSeconds * 3);
         helper.join();
-        state.counters["cpu_ms"] = threadCpuMs() - before;
+        state.counters["cpu_ms"] = (cpuSeconds() - before) * 1e3;
         state.counters["wakeups"] = static_cast<double>(events);
     }
 }

@@ -2,6 +2,7 @@
 // per partial result from 50 to 1,000 characters, each update painted before the next; against a
 // word-wrapped QLabel of the popup's size given the same texts and painted the same way. The popup's run
 // reports how many times the label's time it takes ("x_qlabel"); the goal is within 2.
+#include "CpuClock.h"
 #include "platform/foundation/Log.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/ui/qt/QtRunLoop.h"
@@ -44,12 +45,6 @@ std::vector<std::string> partialResults() {
 }
 
 // The thread's processor time: on a shared machine, wall time would count the other programs too.
-double cpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 QApplication& application() {
     static int argc = 1;
     static char name[] = "bench_popup_text";

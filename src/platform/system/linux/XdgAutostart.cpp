@@ -79,10 +79,6 @@ XdgAutostart XdgAutostart::forThisProgram(Context& context) {
                         spawner);
 }
 
-std::string XdgAutostart::execArgument(const std::string& path) {
-    return DesktopIdentity::execArgument(path);
-}
-
 std::string XdgAutostart::execProgram(const std::string& value) {
     std::size_t i = value.find_first_not_of(" \t");
     if (i == std::string::npos) return {};
@@ -108,7 +104,8 @@ std::string XdgAutostart::execProgram(const std::string& value) {
 
 std::string XdgAutostart::entryText() const {
     return "[Desktop Entry]\nType=Application\nName=" + entry_.desktopId +
-           "\nExec=" + execArgument(entry_.executable) + "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
+           "\nExec=" + DesktopIdentity::execArgument(entry_.executable) +
+           "\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
 }
 
 bool XdgAutostart::isOurEntryPresent() const {

@@ -46,8 +46,6 @@ public:
 
     // The entry's text.
     std::string entryText() const;
-    // The executable as one argument of an Exec key: quoted and escaped by the Desktop Entry rules.
-    static std::string execArgument(const std::string& path);
     // The program an Exec value runs (its first argument, unquoted and unescaped); empty when malformed.
     static std::string execProgram(const std::string& value);
 

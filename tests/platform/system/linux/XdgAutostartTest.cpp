@@ -1,6 +1,8 @@
 // The autostart entry's Exec quoting by the Desktop Entry rules, read back as another entry's Exec is.
 #include "platform/system/linux/XdgAutostart.h"
 
+#include "platform/foundation/DesktopIdentity.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,7 +25,7 @@ TEST(XdgAutostart, TheExecutableIsQuotedAndEscapedAndReadsBack) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
-        const std::string exec = XdgAutostart::execArgument(c.path);
+        const std::string exec = platform::DesktopIdentity::execArgument(c.path);
         EXPECT_EQ(exec, c.exec);
         // What a reader sees after the file's own escapes: each doubled backslash is one.
         std::string value;
