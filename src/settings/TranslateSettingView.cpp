@@ -3,7 +3,6 @@
 #include "core/SVLanguageManager.h"
 #include "platform/foundation/Context.h"
 #include "platform/ui/ConstraintMaker.h"
-#include "platform/ui/Image.h"
 #include "settings/SVAudioLanguageChoice.h"
 #include "settings/SVSettingStyle.h"
 #include "settings/SettingsNotifications.h"
@@ -31,7 +30,13 @@ void TranslateSettingView::configUI() {
     functionLabel2_ =
         svsetting::addRowLabel(*this, *titleLabel_, *titleLabel_, svsetting::kRowTop + svsetting::kRowPitch);
     functionLabel2_->setStringValue(svsetting::text(kLanguageRowTitle));
-    makeLanguageButtons();
+    languages_ = std::make_unique<SVLanguagePopUpPair>(
+        *this, *functionLabel2_, 0, *functionLabel2_,
+        [](std::int64_t index) { svsetting::pickAudioLanguage(index); },
+        [](std::int64_t index) {
+            SVLanguageManager::sharedInstance().setToLanguageIndex(static_cast<std::uint64_t>(index));
+        });
+    languages_->swap->setAction([this](ui::Control&) { changeLanguageBtnClicked(); });
     // The show-source row is not offered: the language row takes its place.
     functionLabel1_->setHidden(true);
     showSourceTextBtn_->setHidden(true);
@@ -41,47 +46,14 @@ void TranslateSettingView::configUI() {
     viewHeight_ = kViewHeight;
 }
 
-void TranslateSettingView::makeLanguageButtons() {
-    fromLanguageBtn_ = std::make_shared<SVPopUpButton>();
-    addSubview(fromLanguageBtn_);
-    fromLanguageBtn_->make([&](ui::ConstraintMaker& m) {
-        m.left().equalTo(functionLabel2_->leftAnchor());
-        m.top().equalTo(functionLabel2_->bottomAnchor()).offset(kPopUpTop);
-        m.size().equalTo(svsetting::kPopUpSize);
-    });
-    fromLanguageBtn_->setSelectBlock([](std::int64_t index) { svsetting::pickAudioLanguage(index); });
-    toLanguageBtn_ = std::make_shared<SVPopUpButton>();
-    addSubview(toLanguageBtn_);
-    toLanguageBtn_->make([&](ui::ConstraintMaker& m) {
-        m.left().equalTo(fromLanguageBtn_->rightAnchor()).offset(kPopUpGap);
-        m.centerY().equalTo(fromLanguageBtn_->centerYAnchor());
-        m.size().equalTo(svsetting::kPopUpSize);
-    });
-    toLanguageBtn_->setSelectBlock([](std::int64_t index) {
-        SVLanguageManager::sharedInstance().setToLanguageIndex(static_cast<std::uint64_t>(index));
-    });
-    changeLanguageBtn_ = std::make_shared<SVButton>();
-    changeLanguageBtn_->setTitle("");
-    changeLanguageBtn_->setImagePosition(ui::Button::ImagePosition::ImageOnly);
-    changeLanguageBtn_->setImage(ui::Image::named(kExchangeImage));
-    changeLanguageBtn_->setAction([this](ui::Control&) { changeLanguageBtnClicked(); });
-    addSubview(changeLanguageBtn_);
-    changeLanguageBtn_->make([&](ui::ConstraintMaker& m) {
-        m.left().equalTo(fromLanguageBtn_->rightAnchor());
-        m.right().equalTo(toLanguageBtn_->leftAnchor());
-        m.centerY().equalTo(toLanguageBtn_->centerYAnchor());
-        m.height().equalTo(kExchangeHeight);
-    });
-}
-
 void TranslateSettingView::configTitle() {
     titleLabel_->setStringValue(svsetting::text("翻译设置"));
     functionLabel1_->setStringValue(svsetting::text(kShowSourceTitle));
     functionLabel2_->setStringValue(svsetting::text(kLanguageRowTitle));
-    svsetting::reloadAudioLanguages(*fromLanguageBtn_);
+    svsetting::reloadAudioLanguages(fromLanguageBtn());
     auto& languages = SVLanguageManager::sharedInstance();
-    toLanguageBtn_->setItemsArr(languages.readToLanguageNameList());
-    toLanguageBtn_->setSelectIndex(static_cast<std::int64_t>(languages.toLanguageIndex()));
+    toLanguageBtn().setItemsArr(languages.readToLanguageNameList());
+    toLanguageBtn().setSelectIndex(static_cast<std::int64_t>(languages.toLanguageIndex()));
 }
 
 void TranslateSettingView::configData() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/foundation/NotificationCenter.h"
+#include "settings/SVLanguagePopUpPair.h"
 #include "shell/widgets/SVBaseView.h"
 #include "shell/widgets/SVButton.h"
 #include "shell/widgets/SVLabel.h"
@@ -14,11 +15,6 @@
 class TranslateSettingView : public SVBaseView {
 public:
     static constexpr double kViewHeight = 152;
-    // The source pop-up 30 below the language row; the target 56 right of it, the exchange button between.
-    static constexpr double kPopUpTop = 30;
-    static constexpr double kPopUpGap = 56;
-    static constexpr double kExchangeHeight = 30;
-    static constexpr const char* kExchangeImage = "2_changeLanguage_icon";
 
     // Built whole, with its texts and observers; constraints want it owned first.
     static std::shared_ptr<TranslateSettingView> create();
@@ -35,20 +31,17 @@ public:
     SVLabel& functionLabel1() { return *functionLabel1_; }
     SVButton& showSourceTextBtn() { return *showSourceTextBtn_; }
     SVLabel& functionLabel2() { return *functionLabel2_; }
-    SVPopUpButton& fromLanguageBtn() { return *fromLanguageBtn_; }
-    SVPopUpButton& toLanguageBtn() { return *toLanguageBtn_; }
-    SVButton& changeLanguageBtn() { return *changeLanguageBtn_; }
+    SVPopUpButton& fromLanguageBtn() { return *languages_->from; }
+    SVPopUpButton& toLanguageBtn() { return *languages_->to; }
+    SVButton& changeLanguageBtn() { return *languages_->swap; }
 
 private:
-    void makeLanguageButtons();
-
     double viewHeight_ = 0;
     std::shared_ptr<SVLabel> titleLabel_;
     std::shared_ptr<SVLabel> functionLabel1_;
     std::shared_ptr<SVButton> showSourceTextBtn_;
     std::shared_ptr<SVLabel> functionLabel2_;
-    std::shared_ptr<SVPopUpButton> fromLanguageBtn_;
-    std::shared_ptr<SVPopUpButton> toLanguageBtn_;
-    std::shared_ptr<SVButton> changeLanguageBtn_;
+    // The source pop-up is the dictation language's, below the language row.
+    std::unique_ptr<SVLanguagePopUpPair> languages_;
     platform::ObserverBag observers_;
 };

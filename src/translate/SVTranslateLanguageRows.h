@@ -1,7 +1,8 @@
-// The rows both translation panels share: the title with its on/off switch, and below it the source and
-// target language pop-ups with the swap button between them, which does nothing.
+// The rows both screen-translation panels share: the title with its on/off switch, and below it the
+// source and target language pop-ups with the swap button between them, which does nothing.
 #pragma once
 
+#include "settings/SVLanguagePopUpPair.h"
 #include "shell/widgets/SVButton.h"
 #include "shell/widgets/SVLabel.h"
 #include "shell/widgets/SVPopUpButton.h"
@@ -20,12 +21,6 @@ class SVTranslateLanguageRows {
 public:
     using Pick = std::function<void(std::int64_t index)>;
 
-    // The pop-ups 30 below the title, the target one 56 right of the source one.
-    static constexpr double kPopUpTop = 30;
-    static constexpr double kPopUpGap = 56;
-    static constexpr double kSwapHeight = 30;
-    static constexpr const char* kSwapImage = "2_changeLanguage_icon";
-
     // Builds the rows on `panel`. The switch shows `on` at once; each click stores the switch's new state
     // through `store`. Every pick, also of the item already chosen, goes to its pop-up's block.
     SVTranslateLanguageRows(ui::View& panel, bool on, std::function<void(bool)> store, Pick pickFrom,
@@ -36,16 +31,13 @@ public:
 
     SVLabel& titleLabel() const { return *titleLabel_; }
     SVButton& switchBtn() const { return *switchBtn_; }
-    SVPopUpButton& fromLanguageBtn() const { return *fromLanguageBtn_; }
-    SVPopUpButton& toLanguageBtn() const { return *toLanguageBtn_; }
-    SVButton& changeLanguageBtn() const { return *changeLanguageBtn_; }
+    SVPopUpButton& fromLanguageBtn() const { return *languages_.from; }
+    SVPopUpButton& toLanguageBtn() const { return *languages_.to; }
+    SVButton& changeLanguageBtn() const { return *languages_.swap; }
 
 private:
-    static std::shared_ptr<SVPopUpButton> addPopUp(ui::View& panel, Pick pick);
-
     std::shared_ptr<SVLabel> titleLabel_;
     std::shared_ptr<SVButton> switchBtn_;
-    std::shared_ptr<SVPopUpButton> fromLanguageBtn_;
-    std::shared_ptr<SVPopUpButton> toLanguageBtn_;
-    std::shared_ptr<SVButton> changeLanguageBtn_;
+    // The pop-ups below the title, indented as the settings rows are.
+    SVLanguagePopUpPair languages_;
 };
