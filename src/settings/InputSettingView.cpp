@@ -55,7 +55,6 @@ constexpr Receiver kShortcutReceivers[] = {{0x13BA, 0x12AB}, {0x13CA, 0x12AC}};
 constexpr std::uint64_t kKeyboardDeviceType = 3;
 
 constexpr ui::Color kClear{0, 0, 0, 0};
-constexpr ui::Color kBoxBorder{0, 0, 0, 0.2};
 
 bool keyboardStyleReceiver() {
     const auto& link = HIDDevice::sharedManager();
@@ -170,29 +169,12 @@ void InputSettingView::makeShortcutRow(int row) {
         m.top().equalTo(area.topAnchor()).offset(kShortcutRowTop + kShortcutRowPitch * row);
         m.height().equalTo(svsetting::kRowHeight);
     });
-    auto box = std::make_shared<ui::View>();
-    box->setWantsLayer(true);
-    box->layer().setBackgroundColor(kClear);
-    box->layer().setCornerRadius(2);
-    box->layer().setBorderWidth(1);
-    box->layer().setBorderColor(kBoxBorder);
-    area.addSubview(box);
+    auto [box, recorder] = svsetting::addShortcutBox(area, kShortcutRows[row].defaultsKey);
     box->make([&](ui::ConstraintMaker& m) {
         m.left().equalTo(area.leftAnchor()).offset(kBoxLeft);
         m.centerY().equalTo(label->centerYAnchor());
         m.size().equalTo(svsetting::kPopUpSize);
     });
-    auto recorder = std::make_shared<ui::ShortcutRecorder>();
-    recorder->setStyle(ui::ShortcutRecorder::Style::Flat);
-    recorder->setWantsLayer(true);
-    box->addSubview(recorder);
-    recorder->make([&](ui::ConstraintMaker& m) {
-        m.left().equalTo(box->leftAnchor());
-        m.top().equalTo(box->topAnchor());
-        m.bottom().equalTo(box->bottomAnchor());
-        m.right().equalTo(box->rightAnchor()).offset(-kRecorderInset);
-    });
     shortcutLabels_[row] = std::move(label);
-    recorder->setAssociatedUserDefaultsKey(kShortcutRows[row].defaultsKey);
     recorders_[row] = std::move(recorder);
 }

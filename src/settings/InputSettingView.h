@@ -26,7 +26,6 @@ public:
     static constexpr double kShortcutRowTop = 10;
     static constexpr double kShortcutRowPitch = 69;
     static constexpr double kBoxLeft = 180;
-    static constexpr double kRecorderInset = 20;
     static constexpr int kSwitchCount = 3;
     static constexpr int kShortcutCount = 3;
 

@@ -64,4 +64,29 @@ bool settleSwitch(ui::Button& button) {
     return on;
 }
 
+ShortcutBox addShortcutBox(ui::View& panel, const char* defaultsKey) {
+    constexpr ui::Color kClear{0, 0, 0, 0};
+    constexpr ui::Color kBorder{0, 0, 0, 0.2};
+    constexpr double kRadius = 2;
+    constexpr double kRecorderInset = 20;
+    ShortcutBox made{std::make_shared<ui::View>(), std::make_shared<ui::ShortcutRecorder>()};
+    made.box->setWantsLayer(true);
+    made.box->layer().setBackgroundColor(kClear);
+    made.box->layer().setCornerRadius(kRadius);
+    made.box->layer().setBorderWidth(1);
+    made.box->layer().setBorderColor(kBorder);
+    panel.addSubview(made.box);
+    made.recorder->setStyle(ui::ShortcutRecorder::Style::Flat);
+    made.recorder->setWantsLayer(true);
+    made.box->addSubview(made.recorder);
+    made.recorder->make([&](ui::ConstraintMaker& m) {
+        m.left().equalTo(made.box->leftAnchor());
+        m.top().equalTo(made.box->topAnchor());
+        m.bottom().equalTo(made.box->bottomAnchor());
+        m.right().equalTo(made.box->rightAnchor()).offset(-kRecorderInset);
+    });
+    made.recorder->setAssociatedUserDefaultsKey(defaultsKey);
+    return made;
+}
+
 } // namespace svsetting

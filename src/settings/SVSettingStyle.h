@@ -2,6 +2,7 @@
 // are laid out with.
 #pragma once
 
+#include "platform/ui/ShortcutRecorder.h"
 #include "platform/ui/Size.h"
 #include "shell/widgets/SVButton.h"
 #include "shell/widgets/SVLabel.h"
@@ -42,6 +43,13 @@ std::shared_ptr<SVLabel> addRowLabel(ui::View& panel, const ui::View& title, con
 // An off switch without a title, 84 right of the title and vertically centred on `row`; the owner sets its
 // action.
 std::shared_ptr<SVButton> addSwitch(ui::View& panel, const ui::View& title, const ui::View& row);
+// A shortcut recorder of the defaults key `defaultsKey` in a light-bordered box on `panel`, the box
+// as large as a pop-up, the recorder filling it but for 20 at the right; the owner places the box.
+struct ShortcutBox {
+    std::shared_ptr<ui::View> box;
+    std::shared_ptr<ui::ShortcutRecorder> recorder;
+};
+ShortcutBox addShortcutBox(ui::View& panel, const char* defaultsKey);
 // After a click flipped it: keeps an on switch on and turns any other state off, shows the picture of
 // that state and answers whether it is on.
 bool settleSwitch(ui::Button& button);

@@ -10,12 +10,6 @@
 #include "shell/AppDelegate.h"
 #include "translate/SVTranslateContentView.h"
 
-namespace {
-constexpr ui::Color kClear{0, 0, 0, 0};
-constexpr ui::Color kFrameBorder{0, 0, 0, 0.2};
-constexpr double kFrameRadius = 2;
-} // namespace
-
 std::shared_ptr<SnipTranslateView> SnipTranslateView::create() {
     auto view = std::make_shared<SnipTranslateView>();
     view->configUI();
@@ -35,13 +29,7 @@ void SnipTranslateView::configUI() {
 }
 
 void SnipTranslateView::addShortcutRow() {
-    auto frame = std::make_shared<ui::View>();
-    frame->setWantsLayer(true);
-    frame->layer().setBackgroundColor(kClear);
-    frame->layer().setCornerRadius(kFrameRadius);
-    frame->layer().setBorderWidth(1);
-    frame->layer().setBorderColor(kFrameBorder);
-    addSubview(frame);
+    auto [frame, recorder] = svsetting::addShortcutBox(*this, kShortcutKey);
     frame->make([&](ui::ConstraintMaker& m) {
         m.left().equalTo(rows_->titleLabel().rightAnchor()).offset(kRecorderLeft);
         m.top().equalTo(rows_->toLanguageBtn().bottomAnchor()).offset(kRecorderTop);
@@ -54,17 +42,7 @@ void SnipTranslateView::addShortcutRow() {
         m.centerY().equalTo(frame->centerYAnchor());
         m.height().equalTo(svsetting::kRowHeight);
     });
-    shortcutsView_ = std::make_shared<ui::ShortcutRecorder>();
-    shortcutsView_->setStyle(ui::ShortcutRecorder::Style::Flat);
-    shortcutsView_->setWantsLayer(true);
-    frame->addSubview(shortcutsView_);
-    shortcutsView_->make([&](ui::ConstraintMaker& m) {
-        m.left().equalTo(frame->leftAnchor());
-        m.top().equalTo(frame->topAnchor());
-        m.bottom().equalTo(frame->bottomAnchor());
-        m.right().equalTo(frame->rightAnchor()).offset(-kRecorderInset);
-    });
-    shortcutsView_->setAssociatedUserDefaultsKey(kShortcutKey);
+    shortcutsView_ = std::move(recorder);
     // Bound again after every change to the action the shell binds: it reads the switch and the device
     // when the key is pressed.
     shortcutsView_->setShortcutValueChange(

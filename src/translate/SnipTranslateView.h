@@ -19,10 +19,9 @@ public:
     static constexpr const char* kShortcutKey = "SnipShortcutKey";
     // Posted once the server's list of recognition languages has been stored.
     static constexpr const char* kOCRListNotification = "kUpdateOCRListNotification";
-    // The recorder's frame: 52 right of the title, 30 below the pop-ups; the recorder leaves 20 at its right.
+    // The recorder's frame: 52 right of the title, 30 below the pop-ups.
     static constexpr double kRecorderLeft = 52;
     static constexpr double kRecorderTop = 30;
-    static constexpr double kRecorderInset = 20;
 
     // Built whole, with its texts and observers; constraints want it owned first.
     static std::shared_ptr<SnipTranslateView> create();
