@@ -1,29 +1,18 @@
 // Replies of the cloud speech service are outside input: any message text goes through the client's
 // reply path (the JSON reading, then the reply's members) of a recognition in progress, and must never
 // crash, whatever its members hold.
-#include "platform/foundation/Log.h"
-#include "support/TestContext.h"
+#include "FuzzContext.h"
 #include "voice/SVWebApiAsrService.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-namespace {
-
-platform::TestContext& context() {
-    static platform::TestContext installed;
-    return installed;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    platform::Log::setSink([](const std::string&) {});
-    context();
+    fuzzContext();
     SVWebApiAsrService::sharedInstance().beginAsrIsTransferAudio(false,
                                                                  [](bool, const std::string&, bool) {});
-    context().loop.advance(0);
+    fuzzContext().loop.advance(0);
     return 0;
 }
 

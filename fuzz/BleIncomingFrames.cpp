@@ -3,26 +3,21 @@
 // mouse family and the states the handlers branch on; the rest is the value. Nothing may read past a
 // value, crash or hang; a frame too short for its handler is dropped with a log line.
 // The parsers keep their state from one value to the next; scripts/fuzz runs it with the flags that needs.
+#include "FuzzContext.h"
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/ble/SVBLECommandManager.h"
 #include "device/ble/SVBLEMouseCommandManager.h"
-#include "platform/foundation/Log.h"
-#include "support/TestContext.h"
+#include "platform/ui/headless/UiDriver.h"
 #include "voice/SVAudioMonitorService.h"
 
 #include <cstdint>
 #include <span>
 
-namespace {
-
-platform::TestContext* context;
-
-} // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    platform::Log::setSink([](const std::string&) {});
-    context = new platform::TestContext;
+    fuzzContext();
+    // The pointer effects a key frame starts open overlay windows, as they do in the app.
+    static ui::headless::UiDriver desktop;
     return 0;
 }
 
@@ -43,6 +38,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         parser.eventTypeConvertDataToHexStr(value, {});
     }
     // What the value set going: the handshake's questions, the throttled scan.
-    context->loop.advance(0.2);
+    fuzzContext().loop.advance(0.2);
     return 0;
 }

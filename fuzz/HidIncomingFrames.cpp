@@ -10,6 +10,7 @@
 #include "platform/foundation/Log.h"
 #include "platform/hid/FakeHIDManager.h"
 #include "platform/http/HttpTransport.h"
+#include "platform/ui/headless/UiDriver.h"
 #include "support/TestContext.h"
 #include "voice/SVAudioMonitorService.h"
 
@@ -40,6 +41,8 @@ public:
 
 struct Bench {
     platform::TestContext context;
+    // The pointer effects a key report starts open overlay windows, as they do in the app.
+    ui::headless::UiDriver desktop;
     platform::FakeHIDManager& hid = context.setService<platform::HIDManager>(
         std::make_unique<platform::FakeHIDManager>(context.runLoop()));
     platform::HttpTransport& http =

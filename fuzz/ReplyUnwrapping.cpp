@@ -1,9 +1,8 @@
 // Server replies are outside input: any body, under any of the content types, must give a flag and a
 // result for every reply kind and both envelopes, and never crash. The first byte picks the content type.
+#include "FuzzContext.h"
 #include "core/net/SVAccountBaseScene.h"
 #include "core/net/SVReplyUnwrapper.h"
-#include "platform/foundation/Log.h"
-#include "support/TestContext.h"
 
 #include <array>
 #include <cstddef>
@@ -22,16 +21,10 @@ private:
     std::string inner_;
 };
 
-platform::TestContext& context() {
-    static platform::TestContext installed;
-    return installed;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    platform::Log::setSink([](const std::string&) {});
-    context();
+    fuzzContext();
     return 0;
 }
 

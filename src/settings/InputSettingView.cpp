@@ -169,12 +169,14 @@ void InputSettingView::makeShortcutRow(int row) {
         m.top().equalTo(area.topAnchor()).offset(kShortcutRowTop + kShortcutRowPitch * row);
         m.height().equalTo(svsetting::kRowHeight);
     });
-    auto [box, recorder] = svsetting::addShortcutBox(area, kShortcutRows[row].defaultsKey);
+    // Plain names, not a structured binding, which the fuzz builds' clang cannot capture in the blocks.
+    const svsetting::ShortcutBox made = svsetting::addShortcutBox(area, kShortcutRows[row].defaultsKey);
+    const auto& box = made.box;
     box->make([&](ui::ConstraintMaker& m) {
         m.left().equalTo(area.leftAnchor()).offset(kBoxLeft);
         m.centerY().equalTo(label->centerYAnchor());
         m.size().equalTo(svsetting::kPopUpSize);
     });
     shortcutLabels_[row] = std::move(label);
-    recorders_[row] = std::move(recorder);
+    recorders_[row] = made.recorder;
 }

@@ -29,7 +29,9 @@ void SnipTranslateView::configUI() {
 }
 
 void SnipTranslateView::addShortcutRow() {
-    auto [frame, recorder] = svsetting::addShortcutBox(*this, kShortcutKey);
+    // Plain names, not a structured binding, which the fuzz builds' clang cannot capture in the blocks.
+    const svsetting::ShortcutBox made = svsetting::addShortcutBox(*this, kShortcutKey);
+    const auto& frame = made.box;
     frame->make([&](ui::ConstraintMaker& m) {
         m.left().equalTo(rows_->titleLabel().rightAnchor()).offset(kRecorderLeft);
         m.top().equalTo(rows_->toLanguageBtn().bottomAnchor()).offset(kRecorderTop);
@@ -42,7 +44,7 @@ void SnipTranslateView::addShortcutRow() {
         m.centerY().equalTo(frame->centerYAnchor());
         m.height().equalTo(svsetting::kRowHeight);
     });
-    shortcutsView_ = std::move(recorder);
+    shortcutsView_ = made.recorder;
     // Bound again after every change to the action the shell binds: it reads the switch and the device
     // when the key is pressed.
     shortcutsView_->setShortcutValueChange(
