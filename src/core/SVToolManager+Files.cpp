@@ -1,5 +1,6 @@
 #include "core/SVToolManager.h"
 #include "core/SVVoiceStreamFormat.h"
+#include "platform/audio/WavFile.h"
 #include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
@@ -12,30 +13,6 @@
 namespace {
 
 constexpr unsigned kRecordingMode = 0644;
-
-void appendLittleEndian(std::string& out, std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-std::string wavHeader(std::uint32_t dataSize, std::uint32_t sampleRate) {
-    constexpr std::uint16_t channels = 1;
-    constexpr std::uint16_t bitsPerSample = 16;
-    constexpr std::uint16_t blockAlign = channels * bitsPerSample / 8;
-    std::string header = "RIFF";
-    appendLittleEndian(header, 36 + dataSize, 4);
-    header += "WAVEfmt ";
-    appendLittleEndian(header, 16, 4);
-    appendLittleEndian(header, 1, 2);
-    appendLittleEndian(header, channels, 2);
-    appendLittleEndian(header, sampleRate, 4);
-    appendLittleEndian(header, sampleRate * blockAlign, 4);
-    appendLittleEndian(header, blockAlign, 2);
-    appendLittleEndian(header, bitsPerSample, 2);
-    header += "data";
-    appendLittleEndian(header, dataSize, 4);
-    return header;
-}
 
 } // namespace
 
@@ -82,7 +59,8 @@ void SVToolManager::pcmConvertToWav(const std::string& pcmPath, const std::strin
         return;
     }
     const std::string bytes =
-        wavHeader(static_cast<std::uint32_t>(samples.size()), wavSampleRate()) + samples;
+        platform::WavFile::pcm16Header(static_cast<std::uint32_t>(samples.size()), wavSampleRate(), 1) +
+        samples;
     // Written whole or not at all, so a reader never picks up a header without its samples.
     if (std::string error = platform::writeFileAtomically(wavPath, bytes); !error.empty())
         platform::Log::write("Error opening out file " + error);
@@ -101,9 +79,9 @@ std::int64_t SVToolManager::numIntWithData(std::span<const std::uint8_t> data) c
 }
 
 std::vector<std::uint8_t> SVToolManager::intToData(std::int32_t value) {
-    std::string bytes;
-    appendLittleEndian(bytes, static_cast<std::uint32_t>(value), 4);
-    return {bytes.begin(), bytes.end()};
+    const auto bits = static_cast<std::uint32_t>(value);
+    return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+            static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
 }
 
 void SVToolManager::authorMicphone(std::function<void(bool granted, std::int64_t status)> callback) {

@@ -123,13 +123,18 @@ void RWTTSManager::speechDidFinish() {
     currentStatus_ = kEnded;
     platform::Context::current().notificationCenter().post(kPlayCompleteNotification);
     notePausable();
-    if (completeBlock_) completeBlock_(currentStatus_);
+    callCompleteBlock(currentStatus_);
 }
 
 void RWTTSManager::changed(std::int64_t status) {
     currentStatus_ = status;
     notePausable();
-    if (completeBlock_) completeBlock_(status);
+    callCompleteBlock(status);
+}
+
+// Through a copy: a block may replace or drop itself while it runs.
+void RWTTSManager::callCompleteBlock(std::int64_t status) {
+    if (CompleteBlock block = completeBlock_) block(status);
 }
 
 void RWTTSManager::notePausable() {

@@ -62,6 +62,7 @@ private:
     platform::SpeechSynthesizer* synthesizer();
     void makeUtterance(const std::string& text);
     void changed(std::int64_t status);
+    void callCompleteBlock(std::int64_t status);
     void notePausable();
 
     platform::SpeechSynthesizer* synthesizer_ = nullptr;

@@ -15,6 +15,11 @@ SVWebSpeechPlayer::SVWebSpeechPlayer() {
     if (context.hasService<platform::PcmOutput>())
         pcm_ = std::make_unique<platform::PcmQueuePlayer>(context.runLoop(),
                                                           context.service<platform::PcmOutput>());
+    if (pcm_)
+        pcm_->setOnIdle([this] {
+            sounding_ = false;
+            endIfDone();
+        });
 }
 
 SVWebSpeechPlayer::~SVWebSpeechPlayer() {
@@ -30,6 +35,9 @@ void SVWebSpeechPlayer::playQueue(std::vector<std::string> urls) {
     }
     pcm_->clear();
     pcm_->play();
+    fetching_ = true;
+    sounding_ = false;
+    endPending_ = true;
     fetch(0);
 }
 
@@ -39,10 +47,15 @@ void SVWebSpeechPlayer::pause() {
 
 // One address at a time, so the pieces queue in the order of the text.
 void SVWebSpeechPlayer::fetch(std::size_t index) {
-    if (index >= items_.size()) return;
+    if (index >= items_.size()) {
+        fetching_ = false;
+        endIfDone();
+        return;
+    }
     auto& context = platform::Context::current();
     if (!context.hasService<platform::HttpTransport>() || !context.hasService<platform::Mp3Decoder>()) {
         platform::Log::write("web speech: no network or MP3 decoder here; nothing plays");
+        fetching_ = false;
         return;
     }
     platform::HttpRequest request;
@@ -58,11 +71,19 @@ void SVWebSpeechPlayer::fetch(std::size_t index) {
         std::optional<platform::DecodedAudio> audio;
         if (error.empty())
             audio = platform::Context::current().service<platform::Mp3Decoder>().decode(response.body, error);
-        if (audio)
+        if (audio) {
+            sounding_ = true;
             pcm_->enqueue(std::move(*audio));
-        else
+        } else {
             platform::Log::write("web speech: piece " + std::to_string(index + 1) +
                                  " does not play: " + error);
+        }
         fetch(index + 1);
     });
+}
+
+void SVWebSpeechPlayer::endIfDone() {
+    if (fetching_ || sounding_ || !endPending_) return;
+    endPending_ = false;
+    if (onEnd_) onEnd_();
 }

@@ -31,7 +31,8 @@ std::string PrivatePulseServer::program() {
     return test::findProgram("pulseaudio");
 }
 
-PrivatePulseServer::PrivatePulseServer(const std::string& folder, const std::vector<std::string>& modules)
+PrivatePulseServer::PrivatePulseServer(const std::string& folder, const std::vector<std::string>& modules,
+                                       const std::string& nullSinkArguments)
     : socket_(folder + "/native") {
     std::filesystem::create_directories(folder + "/state");
     std::vector<std::string> args{program(),
@@ -42,7 +43,7 @@ PrivatePulseServer::PrivatePulseServer(const std::string& folder, const std::vec
                                   "--use-pid-file=no",
                                   "--log-target=stderr",
                                   "--log-level=info",
-                                  "--load=module-null-sink",
+                                  "--load=module-null-sink " + nullSinkArguments,
                                   "--load=module-native-protocol-unix socket=" + socket_};
     for (const auto& module : modules)
         args.push_back("--load=" + module);

@@ -17,8 +17,11 @@ public:
     static std::string program();
 
     // Starts the server in `folder` and waits (real time, up to 10 s) until it reports its start-up done.
-    // `modules` are loaded after the null sink and the socket, each as "name arguments".
-    explicit PrivatePulseServer(const std::string& folder, const std::vector<std::string>& modules = {});
+    // `modules` are loaded after the null sink and the socket, each as "name arguments". The null sink takes
+    // `nullSinkArguments` ("norewinds=1" for a test that reads its monitor: a monitor never gets back the
+    // silence the sink rewinds to mix in a new stream, so such a stream's start would be missing there).
+    explicit PrivatePulseServer(const std::string& folder, const std::vector<std::string>& modules = {},
+                                const std::string& nullSinkArguments = {});
     ~PrivatePulseServer();
     PrivatePulseServer(const PrivatePulseServer&) = delete;
     PrivatePulseServer& operator=(const PrivatePulseServer&) = delete;

@@ -5,15 +5,11 @@
 #include "support/AppLogText.h"
 #include "support/PrivatePulseServer.h"
 #include "support/TestContext.h"
+#include "voice/PipeMicrophone.h"
 
 #include <algorithm>
-#include <fcntl.h>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <iterator>
 #include <mutex>
-#include <thread>
-#include <unistd.h>
 
 using platform::FakeAudioCapture;
 using Bytes = std::vector<std::uint8_t>;
@@ -187,40 +183,18 @@ class SVAudioQueueCapturePulseTest : public SVAudioQueueCaptureTest {
 protected:
     void SetUp() override {
         if (test::PrivatePulseServer::program().empty()) GTEST_SKIP() << "no pulseaudio program: skipped";
-        const std::string folder = context.paths().temporary() + "/pulse";
-        pipe = folder + "/microphone";
-        server = std::make_unique<test::PrivatePulseServer>(
-            folder, std::vector<std::string>{"module-pipe-source source_name=microphone file=" + pipe +
-                                             " format=s16le rate=16000 channels=1"});
-        ASSERT_TRUE(server->running()) << server->log();
+        microphone = std::make_unique<voicetest::PipeMicrophone>(context.paths().temporary() + "/pulse");
+        ASSERT_TRUE(microphone->server().running()) << microphone->server().log();
         context.setService<platform::AudioCapture>(
-            std::make_unique<platform::PulseAudioCapture>(server->address()));
-        std::ifstream in(SORVANE_TEST_SPEECH_PCM, std::ios::binary);
-        speech.assign(std::istreambuf_iterator<char>(in), {});
+            std::make_unique<platform::PulseAudioCapture>(microphone->server().address()));
+        speech = voicetest::PipeMicrophone::speech();
         ASSERT_GT(speech.size(), 16000u);
     }
-    void TearDown() override {
-        if (writer.joinable()) writer.join();
-    }
-    // Speaks into the microphone from a thread of its own: the pipe takes only so much at a time.
-    void speak() {
-        writer = std::thread([this] {
-            const int fd = ::open(pipe.c_str(), O_WRONLY);
-            if (fd < 0) return;
-            std::size_t done = 0;
-            while (done < speech.size()) {
-                const ssize_t wrote = ::write(fd, speech.data() + done, speech.size() - done);
-                if (wrote <= 0) break;
-                done += static_cast<std::size_t>(wrote);
-            }
-            ::close(fd);
-        });
-    }
+    void TearDown() override { microphone.reset(); }
+    void speak() { microphone->speak(speech); }
 
-    std::unique_ptr<test::PrivatePulseServer> server;
-    std::string pipe;
+    std::unique_ptr<voicetest::PipeMicrophone> microphone;
     Bytes speech;
-    std::thread writer;
 };
 
 // The source hands over only whole buffers while it records: the speech's tail comes with the stop.

@@ -20,6 +20,11 @@ std::uint32_t littleEndian(const char* bytes, int count) {
     return value;
 }
 
+void appendLittleEndian(std::string& out, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
 std::optional<WavFile::Encoding> encodingOf(std::uint16_t format, std::uint16_t bits) {
     if (format == kFormatFloat) return bits == 32 ? std::optional(WavFile::Encoding::Float32) : std::nullopt;
     if (format != kFormatPCM) return std::nullopt;
@@ -38,6 +43,24 @@ std::optional<WavFile::Encoding> encodingOf(std::uint16_t format, std::uint16_t 
 }
 
 } // namespace
+
+std::string WavFile::pcm16Header(std::uint32_t dataSize, std::uint32_t sampleRate, std::uint16_t channels) {
+    constexpr std::uint16_t bitsPerSample = 16;
+    const std::uint16_t blockAlign = static_cast<std::uint16_t>(channels * bitsPerSample / 8);
+    std::string header = "RIFF";
+    appendLittleEndian(header, 36 + dataSize, 4);
+    header += "WAVEfmt ";
+    appendLittleEndian(header, 16, 4);
+    appendLittleEndian(header, kFormatPCM, 2);
+    appendLittleEndian(header, channels, 2);
+    appendLittleEndian(header, sampleRate, 4);
+    appendLittleEndian(header, sampleRate * blockAlign, 4);
+    appendLittleEndian(header, blockAlign, 2);
+    appendLittleEndian(header, bitsPerSample, 2);
+    header += "data";
+    appendLittleEndian(header, dataSize, 4);
+    return header;
+}
 
 std::optional<WavFile> WavFile::read(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);

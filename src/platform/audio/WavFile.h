@@ -1,6 +1,6 @@
 // The layout of a WAV file's samples, read from its chunk headers with every size checked against the
 // file: the sample encoding, channels and rate, and where the samples lie. Players stream the samples
-// from there themselves.
+// from there themselves. Recorders write their files with the header it makes.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,8 @@ public:
 
     // None, with `error` saying why, when the file cannot be read or is no WAV file of those encodings.
     static std::optional<WavFile> read(const std::string& path, std::string& error);
+    // The 44-byte header of a file of 16-bit PCM whose samples, `dataSize` bytes, follow it.
+    static std::string pcm16Header(std::uint32_t dataSize, std::uint32_t sampleRate, std::uint16_t channels);
 
     Encoding encoding() const { return encoding_; }
     std::uint16_t channels() const { return channels_; }
