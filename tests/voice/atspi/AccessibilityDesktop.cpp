@@ -118,10 +118,13 @@ bool AccessibilityDesktop::registryRuns() const {
     }
 }
 
-pid_t AccessibilityDesktop::openTextWindow(const std::string& path, const std::string& text, int caret) {
+pid_t AccessibilityDesktop::openTextWindow(const std::string& path, const std::string& text, int caret,
+                                           bool password) {
+    std::vector<std::string> args{SORVANE_TEXT_WINDOW, path, text, std::to_string(caret)};
+    if (password) args.emplace_back("password");
     return test::spawnProgram(
-        {SORVANE_TEXT_WINDOW, path, text, std::to_string(caret)},
-        {"QT_QPA_PLATFORM=xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1", "XDG_RUNTIME_DIR=" + folder_}, nullptr);
+        args, {"QT_QPA_PLATFORM=xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1", "XDG_RUNTIME_DIR=" + folder_},
+        nullptr);
 }
 
 bool AccessibilityDesktop::waitUntil(const std::function<bool()>& condition, double seconds) {

@@ -30,8 +30,9 @@ public:
     bool setEnabled(bool enabled);
 
     // The text window holding `text` with the caret at `caret` (UTF-16 units), reporting through files
-    // beside `path`; its frame is (40, 60, 480, 240) from the top-left corner of the screen.
-    pid_t openTextWindow(const std::string& path, const std::string& text, int caret);
+    // beside `path`; its frame is (40, 60, 480, 240) from the top-left corner of the screen. A password
+    // window holds a password line instead of a text area.
+    pid_t openTextWindow(const std::string& path, const std::string& text, int caret, bool password = false);
 
     // Real time: asks again every few milliseconds until true or `seconds` have passed.
     static bool waitUntil(const std::function<bool()>& condition, double seconds = 20);

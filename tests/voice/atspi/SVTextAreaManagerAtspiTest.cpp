@@ -62,13 +62,14 @@ protected:
     void TearDown() override { test::stopProgram(window); }
 
     // Opens the window and waits until it reports its text and the accessibility bus shows it.
-    void openWindow(const std::string& text, int caret) {
-        window = desktop->openTextWindow(textFile, text, caret);
+    void openWindow(const std::string& text, int caret, bool password = false) {
+        window = desktop->openTextWindow(textFile, text, caret, password);
         ASSERT_GT(window, 0);
         auto& port = context.service<platform::Accessibility>();
         ASSERT_TRUE(AccessibilityDesktop::waitUntil([&] {
             if (readText(textFile + ".caret") != std::to_string(caret)) return false;
             auto element = port.elementAtPosition(kPointerX, kPointerY);
+            if (password) return element && element->hasAttributes();
             return element && element->isTextField() && element->value() == text;
         })) << "the text window did not show up on the accessibility bus";
     }
@@ -128,6 +129,22 @@ TEST_F(TextAreaOverAtspi, RunningTextsReplaceEachOther) {
     popup.setIsLast(true);
     manager.showTextToCurrentTextArea("你好吗");
     expectWindow("abc你好吗def", 6);
+}
+
+// A password field is no text field, and as the element under the pointer it is neither read nor written.
+TEST_F(TextAreaOverAtspi, APasswordFieldIsNeitherReadNorWritten) {
+    openWindow("secret", 3, true);
+    platform::LogCapture log;
+    auto& manager = SVTextAreaManager::sharedInstance();
+    manager.startMonitorUIElement();
+    ASSERT_TRUE(manager.textElementRef());
+    EXPECT_FALSE(manager.textElementRef()->isTextField());
+    EXPECT_EQ(manager.textElementRefValue(), "");
+    SVPopupWindowTool::sharedInstance().setIsLast(true);
+    manager.showTextToCurrentTextArea("XY");
+    EXPECT_TRUE(log.contains("password field")) << testing::PrintToString(log.lines);
+    EXPECT_EQ(readText(textFile), "secret");
+    EXPECT_EQ(readText(textFile + ".caret"), "3");
 }
 
 TEST_F(TextAreaOverAtspi, WithAccessibilitySwitchedOffNothingIsInserted) {

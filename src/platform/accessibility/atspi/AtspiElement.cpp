@@ -22,18 +22,24 @@ bool inState(AtspiAccessible* object, AtspiStateType state) {
 
 } // namespace
 
-bool AtspiElement::hasAttributes() const {
+AtspiRole AtspiElement::role() const {
     GError* error = nullptr;
     const AtspiRole role = atspi_accessible_get_role(object_.get(), &error);
-    return !failed(error, "reading the role") && role != ATSPI_ROLE_INVALID;
+    return failed(error, "reading the role") ? ATSPI_ROLE_INVALID : role;
+}
+
+bool AtspiElement::isPassword() const {
+    return role() == ATSPI_ROLE_PASSWORD_TEXT;
+}
+
+bool AtspiElement::hasAttributes() const {
+    return role() != ATSPI_ROLE_INVALID;
 }
 
 bool AtspiElement::isTextField() const {
-    GError* error = nullptr;
-    const AtspiRole role = atspi_accessible_get_role(object_.get(), &error);
-    if (failed(error, "reading the role")) return false;
     // Password fields have a role of their own, so they never qualify.
-    if (role != ATSPI_ROLE_ENTRY && role != ATSPI_ROLE_TEXT) return false;
+    const AtspiRole kind = role();
+    if (kind != ATSPI_ROLE_ENTRY && kind != ATSPI_ROLE_TEXT) return false;
     GObjectPointer<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(object_.get()));
     return editable && inState(object_.get(), ATSPI_STATE_EDITABLE);
 }
@@ -52,6 +58,8 @@ std::vector<std::shared_ptr<AccessibleElement>> AtspiElement::children() const {
 }
 
 std::optional<std::string> AtspiElement::value() const {
+    // A password is never read, nor rewritten from what its field shows (dots, not the password).
+    if (isPassword()) return std::nullopt;
     GObjectPointer<AtspiText> text(atspi_accessible_get_text_iface(object_.get()));
     if (!text) return std::nullopt;
     GError* error = nullptr;
@@ -75,6 +83,10 @@ bool AtspiElement::setValue(const std::string& text) {
     // The bus takes only well-formed UTF-8; anything else would be refused deep inside it.
     if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) {
         Log::write("accessibility: text that is not UTF-8 is not written");
+        return false;
+    }
+    if (isPassword()) {
+        Log::write("accessibility: nothing is written into a password field");
         return false;
     }
     GObjectPointer<AtspiEditableText> editable(atspi_accessible_get_editable_text_iface(object_.get()));

@@ -28,6 +28,10 @@ public:
     int processId() const;
 
 private:
+    // ATSPI_ROLE_INVALID where the element cannot be asked.
+    AtspiRole role() const;
+    bool isPassword() const;
+
     GObjectPointer<AtspiAccessible> object_;
 };
 
