@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 
+#include "platform/accessibility/atspi/AtspiAccessibility.h"
 #include "platform/audio/mpg123/Mpg123Decoder.h"
 #include "platform/audio/pulse/PulseAudioCapture.h"
 #include "platform/audio/pulse/PulseAudioDevices.h"
@@ -80,6 +81,7 @@ AppContext::AppContext(const std::string& desktopId)
     setService<platform::WebSocketConnector>(std::make_unique<platform::BeastWebSocketConnector>(loop));
     // No dictation engine: the vendor's is not available on Linux, so dictation always uses the cloud.
     setService<platform::PowerManagement>(std::make_unique<platform::LogindPowerManagement>(loop));
+    setService<platform::Accessibility>(std::make_unique<platform::AtspiAccessibility>());
     ui::qt::QtBackend::install(*this, desktopId);
     installDesktopInput();
     install();

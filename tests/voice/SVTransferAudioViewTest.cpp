@@ -237,3 +237,52 @@ TEST(TransferAudioJob, TheResultFileStartsWithItsHeadingInEveryUiLanguage) {
 }
 
 } // namespace
+
+// Browse: a sheet on the main window choosing one file; OK puts the file's path into the field, cancel
+// leaves the field as it was.
+TEST(TransferAudioPanels, BrowsePutsTheChosenFileIntoThePathField) {
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "cancel");
+        TransferBed bed;
+        auto& page = bed.open();
+        page.pathTextField()->setStringValue("/music/before.wav");
+        page.browseBtn()->performClick();
+        const auto* panel = bed.ui.dialogs().panel();
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(panel->open);
+        EXPECT_TRUE(panel->canChooseFiles);
+        EXPECT_FALSE(panel->canChooseDirectories);
+        EXPECT_EQ(panel->prompt, HNLLocalizedString::hnlAppLocalizedString("打开"));
+        EXPECT_EQ(panel->parent, bed.window.get());
+        ASSERT_TRUE(bed.ui.answerPanel(ok ? std::vector<std::string>{"/music/my talk.final.mp3"}
+                                          : std::vector<std::string>{}));
+        EXPECT_EQ(page.pathTextField()->stringValue(), ok ? "/music/my talk.final.mp3" : "/music/before.wav");
+        EXPECT_TRUE(page.outputPath().empty());
+        // The chosen file names the audio the start button prepares.
+        page.startTransferBtn()->performClick();
+        EXPECT_EQ(page.outputPath(), bed.folder() + (ok ? "/my talk.wav" : "/before.wav"));
+    }
+}
+
+// Save as: the panel proposes the file name of the path field; OK makes the chosen path the job's audio,
+// which the start button then keeps; cancel leaves it to the start button's default.
+TEST(TransferAudioPanels, SaveAsChoosesWhereTheJobsAudioGoes) {
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "cancel");
+        TransferBed bed;
+        auto& page = bed.open();
+        page.pathTextField()->setStringValue("/music/talk.final.mp3");
+        page.saveAsBtn()->performClick();
+        const auto* panel = bed.ui.dialogs().panel();
+        ASSERT_TRUE(panel);
+        EXPECT_FALSE(panel->open);
+        EXPECT_EQ(panel->name, "talk.final.mp3");
+        EXPECT_EQ(panel->parent, bed.window.get());
+        const std::string chosen = bed.context.paths().temporary() + "/chosen.wav";
+        ASSERT_TRUE(bed.ui.answerPanel(ok ? std::vector<std::string>{chosen} : std::vector<std::string>{}));
+        EXPECT_EQ(page.outputPath(), ok ? chosen : "");
+        page.startTransferBtn()->performClick();
+        EXPECT_EQ(page.outputPath(), ok ? chosen : bed.folder() + "/talk.wav");
+        EXPECT_TRUE(bed.tools->alerts.empty());
+    }
+}
