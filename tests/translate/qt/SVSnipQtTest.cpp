@@ -250,13 +250,20 @@ TEST_P(SnipQtTest, AClickKeepsSnippingArmedAndCopyPutsTheNextSelectionOnTheClipb
 }
 
 TEST_P(SnipQtTest, SaveOffersTheTimeNameOnItsOwnWhileTheMainWindowIsAwayAndWritesTheSelectedPixels) {
-    // The main window shows but is not the key window, so snipping puts it away.
-    auto main = std::make_shared<Window>(Rect{220, 20, 90, 60}, Window::Titled);
+    // The main window shows over the red quarter but is not the key window, so snipping puts it away: the
+    // dimmed screen shows the red beneath it, never the window.
+    auto main = std::make_shared<Window>(Rect{30, double(screenHeight() - 30 - 50), 70, 50}, Window::Titled);
     AppDelegate::sharedInstance().setWindow(main);
     main->orderFront();
     ASSERT_TRUE(shown(*main));
+    ASSERT_TRUE(pumpUntil([&] { return !near(grabbedAt({60, 55}), 255, 0, 0); }));
     startSnipping();
     EXPECT_FALSE(main->isVisible());
+    QColor beneath;
+    EXPECT_TRUE(pumpUntil([&] {
+        beneath = grabbedAt({60, 55});
+        return near(beneath, 178, 0, 0);
+    })) << name(beneath);
     snip(kFrom, kFrom, kTo, kTo);
     const std::string before = NSStringQZ::getTimeStr();
     clickTool(SVSnip::kSave);
