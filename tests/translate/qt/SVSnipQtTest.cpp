@@ -1,7 +1,8 @@
 // Screen snipping on the Qt backend under a private Xvfb, bare and composited, driven by real X input: the
 // selection dragged with XTest over a window of four known colours, the desktop's event monitors (XInput2
 // raw events beside our overlays' own presses), Escape through the X key grab, and the tool bar's buttons
-// clicked, whose captures go to a local OCR server and to the clipboard.
+// clicked, whose captures go to a local OCR server, the clipboard and the file dialog's file; the
+// recognition also at two pixels a point.
 #include "General/QZKit/NSString+QZ.h"
 #include "General/QZKit/QZEventMonitor.h"
 #include "XDesktopInput.h"
