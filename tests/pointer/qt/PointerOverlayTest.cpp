@@ -6,28 +6,20 @@
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
-#include "platform/ui/qt/QtFixture.h"
-#include "platform/ui/qt/QtWindow.h"
-#include "platform/ui/qt/X11Desktop.h"
 #include "pointer/SVLaserPenManager.h"
 #include "pointer/ZLMColorSampler.h"
 #include "pointer/ZLMColorSamplerWindow.h"
 #include "support/ReceiverAt.h"
-#include "support/findProgram.h"
-#include "support/spawnProgram.h"
+#include "support/XTestPointer.h"
+#include "support/qt/CompositorQtTest.h"
 
 #include <QCursor>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <filesystem>
 
 namespace ui::qt::testing {
 namespace {
 
-using pointertest::clickAt;
-using pointertest::movePointer;
+using test::clickAt;
+using test::movePointer;
 
 constexpr Color kGreen{0, 200 / 255.0, 0, 1};
 constexpr Color kRed{1, 0, 0, 1};
@@ -35,13 +27,6 @@ constexpr Color kBlue{0, 0, 1, 1};
 // Columns of the pattern under the lens, in points from the left of the 640 x 480 screen.
 constexpr double kSplit = 320;
 constexpr double kStripeLeft = 340, kStripeWidth = 10;
-
-bool near(QColor c, int r, int g, int b) {
-    return std::abs(c.red() - r) <= 12 && std::abs(c.green() - g) <= 12 && std::abs(c.blue() - b) <= 12;
-}
-std::string name(QColor c) {
-    return c.name().toStdString();
-}
 
 // The program below the effects: one colour, or red and blue halves with a black stripe; it counts the
 // presses that reach it.
@@ -61,35 +46,16 @@ private:
     bool pattern_;
 };
 
-_XDisplay* qtDisplay() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
-}
-
 // Each case once on a bare X server and once with xcompmgr compositing it.
-class PointerOverlayTest : public QtTest, public ::testing::WithParamInterface<bool> {
+class PointerOverlayTest : public CompositorQtTest {
 protected:
     void SetUp() override {
-        QtTest::SetUp();
+        CompositorQtTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         context.setService<platform::EventMonitorPort>(std::make_unique<platform::FakeEventMonitorPort>());
         context.setService<platform::GlobalHotKeys>(std::make_unique<platform::FakeGlobalHotKeys>());
         // No presentation receiver: the manager starts without telling any device.
         context.setShared<HIDDevice>(std::make_unique<devicesim::ReceiverAt>(0, 0));
-        if (GetParam()) {
-            const std::string program = test::findProgram("xcompmgr");
-            if (program.empty()) GTEST_SKIP() << "no xcompmgr on PATH";
-            compositor_ = test::spawnProgram({program}, {}, nullptr);
-            ASSERT_GT(compositor_, 0);
-            ASSERT_TRUE(pumpUntil([] { return X11Desktop::hasCompositor(qtDisplay()); }));
-        }
-        EXPECT_EQ(windows->compositing(), GetParam());
-    }
-    void TearDown() override {
-        if (compositor_ > 0) {
-            test::stopProgram(compositor_);
-            pumpUntil([] { return !X11Desktop::hasCompositor(qtDisplay()); });
-        }
     }
 
     std::shared_ptr<Desktop> showDesktop(bool pattern) {
@@ -105,30 +71,11 @@ protected:
         }));
         return desktop;
     }
-    static QImage grab() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
     void pointAt(int x, int y) {
         movePointer(x, y);
         ASSERT_TRUE(pumpUntil([&] { return QCursor::pos() == QPoint(x, y); }));
     }
-    void save(const QImage& shot, const std::string& file) {
-        const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-        std::filesystem::create_directories(folder);
-        const std::string suffix = GetParam() ? "-composited.png" : "-bare.png";
-        EXPECT_TRUE(shot.save(QString::fromStdString((folder / (file + suffix)).string())));
-    }
-    QtWindow* shown(const Window& window) {
-        QtWindow* native = nullptr;
-        EXPECT_TRUE(pumpUntil([&] {
-            native = windows->nativeWindow(window);
-            return native && native->isVisible() && native->windowHandle()->isExposed();
-        }));
-        return native;
-    }
-
     std::shared_ptr<Window> below_;
-
-private:
-    pid_t compositor_ = -1;
 };
 
 TEST_P(PointerOverlayTest, SpotlightDimsAllButTheHoleWhereClicksReachTheWindowBelow) {
@@ -213,8 +160,7 @@ TEST_P(PointerOverlayTest, LensShowsThePatternEnlargedAndNeverItself) {
     ZLMColorSampler::dismiss();
 }
 
-INSTANTIATE_TEST_SUITE_P(Compositor, PointerOverlayTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "xcompmgr" : "bare"; });
+INSTANTIATE_TEST_SUITE_P(Compositor, PointerOverlayTest, ::testing::Bool(), CompositorQtTest::caseName);
 
 } // namespace
 } // namespace ui::qt::testing

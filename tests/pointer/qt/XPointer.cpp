@@ -3,21 +3,7 @@
 #include "platform/input/x11/X11EventMonitorPort.h"
 #include "platform/x11/X11Connection.h"
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
-
 namespace pointertest {
-namespace {
-
-template <class Act> void withDisplay(Act act) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return;
-    act(display);
-    XSync(display, False);
-    XCloseDisplay(display);
-}
-
-} // namespace
 
 bool installX11Monitors(platform::Context& context, platform::RunLoop& loop) {
     std::unique_ptr<platform::X11Connection> connection = platform::X11Connection::open(loop);
@@ -27,18 +13,6 @@ bool installX11Monitors(platform::Context& context, platform::RunLoop& loop) {
     auto& x = context.setService<platform::X11Connection>(std::move(connection));
     context.setService<platform::EventMonitorPort>(std::make_unique<platform::X11EventMonitorPort>(x));
     return true;
-}
-
-void movePointer(int x, int y) {
-    withDisplay([&](Display* d) { XTestFakeMotionEvent(d, -1, x, y, CurrentTime); });
-}
-
-void clickAt(int x, int y) {
-    withDisplay([&](Display* d) {
-        XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
-        XTestFakeButtonEvent(d, 1, True, CurrentTime);
-        XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    });
 }
 
 } // namespace pointertest

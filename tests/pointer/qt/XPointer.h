@@ -1,5 +1,5 @@
-// The user's pointer on the test's X server through XTest, apart from the Qt headers that Xlib's macros
-// would clash with: motion and left clicks at root coordinates (top-left origin).
+// The X11 global event monitors for the pointer's Qt tests, apart from the Qt headers that Xlib's macros
+// would clash with.
 #pragma once
 
 #include "platform/foundation/Context.h"
@@ -10,8 +10,5 @@ namespace pointertest {
 // Installs the X11 global event monitors in the context, on a connection of their own watched by the
 // context's loop; false when the display does not open.
 bool installX11Monitors(platform::Context& context, platform::RunLoop& loop);
-
-void movePointer(int x, int y);
-void clickAt(int x, int y);
 
 } // namespace pointertest

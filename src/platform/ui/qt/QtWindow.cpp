@@ -27,6 +27,9 @@
 namespace ui::qt {
 namespace {
 
+// Seconds a desktop takes to repaint what an unmapped window uncovered: a frame or two of its programs.
+constexpr double kUncoveredRepaint = 0.1;
+
 // Qt's Control is the Mac's Command (shortcuts), Meta its Control, Alt its Option.
 std::uint64_t modifierFlags(Qt::KeyboardModifiers modifiers) {
     std::uint64_t flags = 0;
@@ -107,16 +110,35 @@ void QtWindow::sync() {
         static_cast<int>(std::lround(content.width())), static_cast<int>(std::lround(content.height())));
     if (geometry != this->geometry()) setGeometry(geometry);
     if (model->isVisible() && !isVisible()) {
-        // Grabbed before the window maps, so the picture holds what lies below and not the window.
-        backdrop_ = wantsBackdrop(*model) ? QtScreenGrab::grab(geometry, 1) : QImage();
+        if (wantsBackdrop(*model)) {
+            // What a window of ours has just uncovered is repainted by its owner in its own time; the grab
+            // waits for that, or the backdrop would keep the window that went.
+            const double settle = kUncoveredRepaint - server_.secondsSinceHide();
+            if (settle > 0) {
+                backdropWait_.once(platform::Context::current().runLoop(), settle,
+                                   [this] { server_.scheduleOrdering(); });
+                applying_ = false;
+                return;
+            }
+            // Grabbed before the window maps, so the picture holds what lies below and not the window.
+            backdrop_ = QtScreenGrab::grab(geometry, 1);
+        } else {
+            backdrop_ = QImage();
+        }
         show();
         if (model->collectionBehavior() & Window::CollectionBehavior::MoveToActiveSpace) {
             auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
             X11Desktop::showOnAllDesktops(x11 ? x11->display() : nullptr, winId());
         }
     }
-    if (!model->isVisible() && isVisible() && !pressHeld_) hide();
-    if (!model->isVisible()) animationFrame_.invalidate();
+    if (!model->isVisible() && isVisible() && !pressHeld_) {
+        hide();
+        server_.windowDidHide();
+    }
+    if (!model->isVisible()) {
+        animationFrame_.invalidate();
+        backdropWait_.invalidate();
+    }
     applying_ = false;
 }
 

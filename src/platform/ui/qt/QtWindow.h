@@ -85,6 +85,8 @@ private:
     std::weak_ptr<Window> model_;
     QtWindowServer& server_;
     platform::Timer animationFrame_;
+    // A backdrop window waits to show until what our windows just uncovered is repainted.
+    platform::Timer backdropWait_;
     QImage pixels_;
     // What lay under the window as it was shown, for a window that asks for it while nothing composites.
     QImage backdrop_;

@@ -1,5 +1,6 @@
 #include "platform/ui/qt/QtWindowServer.h"
 
+#include "platform/foundation/Context.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/qt/QtImages.h"
@@ -18,6 +19,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ui::qt {
 namespace {
@@ -142,6 +144,10 @@ void QtWindowServer::applyOrdering() {
     orderingScheduled_ = false;
     prune();
     Window* key = Application::shared().keyWindow();
+    // Windows leave the screen before others come, so no backdrop grabbed as one shows holds them.
+    for (auto& native : windows_)
+        if (const Window* model = native->model(); native->isVisible() && (!model || !model->isVisible()))
+            native->sync();
     for (auto& native : windows_) {
         const bool wasVisible = native->isVisible();
         native->sync();
@@ -150,6 +156,15 @@ void QtWindowServer::applyOrdering() {
     restack();
     if (QtWindow* native = key ? nativeWindow(*key) : nullptr)
         if (native->isVisible() && !native->isActiveWindow()) native->activateWindow();
+}
+
+void QtWindowServer::windowDidHide() {
+    lastHide_ = platform::Context::current().runLoop().now();
+}
+
+double QtWindowServer::secondsSinceHide() const {
+    if (!lastHide_) return std::numeric_limits<double>::infinity();
+    return platform::Context::current().runLoop().now() - *lastHide_;
 }
 
 void QtWindowServer::windowDidChangeFrame(Window& window) {

@@ -45,6 +45,12 @@ public:
     static DesktopCoordinates coordinates();
     // Asked of the desktop once.
     bool compositing() const;
+    // One of our windows left the screen; the seconds since the last did (large before any did).
+    void windowDidHide();
+    double secondsSinceHide() const;
+    // Ordering is applied at the end of the run-loop turn, so a window shown and ordered out again in
+    // one turn is never mapped (no flash, no focus taken from the user's program).
+    void scheduleOrdering();
 
 private:
     QtWindow& native(Window& window);
@@ -52,9 +58,6 @@ private:
     void prune();
     // Back to front, so each window ends above those the model orders behind it.
     void restack();
-    // Ordering is applied at the end of the run-loop turn, so a window shown and ordered out again in
-    // one turn is never mapped (no flash, no focus taken from the user's program).
-    void scheduleOrdering();
     void applyOrdering();
     // The shape our windows give the pointer: blank while it is hidden.
     Cursor shownCursor() const { return cursorHidden_ ? Cursor::Hidden : cursor_; }
@@ -68,6 +71,7 @@ private:
     // Cancels a scheduled ordering when the server goes first.
     std::unique_ptr<QObject> orderingGuard_;
     bool orderingScheduled_ = false;
+    std::optional<double> lastHide_;
 };
 
 } // namespace ui::qt
