@@ -43,7 +43,7 @@ void MineHeaderView::configTitle() {
     nameLabel().setStringValue(svaccount::text("请先登录"));
     loginBtn().setTitle(svaccount::text("登录"));
     rechargeBtn().setTitle(svaccount::text("充值"));
-    locationLabel().setStringValue("位置");
+    locationLabel().setStringValue(svaccount::text("位置"));
     showExpiry(kTitleDateFormat);
 }
 

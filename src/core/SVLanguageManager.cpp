@@ -324,14 +324,20 @@ void SVLanguageManager::setCopyCmdIndex(std::uint64_t value) {
 
 // --- names ---
 
-// Each entry's name in the current UI language, else its Simplified Chinese name, else nothing; the
-// languages past the table (an index beyond 16) count as the last one.
+// Each entry's name in the current UI language, else its Simplified Chinese name in that language's UI
+// table (the built-in entries name only four languages, and a server entry may lack one), which is the
+// Chinese name itself when the table has no such text; else nothing. The languages past the table (an
+// index beyond 16) count as the last one.
 std::vector<std::string> SVLanguageManager::namesOf(const ordered_json& list) const {
     const auto& language = uiLanguages()[std::min<std::uint64_t>(uiLanguageIndex_, kUILanguageCount - 1)];
+    auto& tables = platform::Context::current().shared<platform::StringTables>();
     std::vector<std::string> names;
     for (const auto& entry : list) {
         auto name = entryText(entry, language.nameKey);
-        if (!name || name->empty()) name = entryText(entry, "name");
+        if (!name || name->empty()) {
+            name = entryText(entry, "name");
+            if (name && !name->empty()) name = tables.textIn(std::string(language.folder), *name);
+        }
         names.push_back(name.value_or(std::string()));
     }
     return names;

@@ -28,7 +28,6 @@ constexpr double kVersionHeight = 17;
 constexpr double kSmallFont = 12;
 constexpr double kFeatureMaxWidth = 856;
 constexpr double kFeatureRightInset = 100;
-constexpr ui::Size kButtonSize{100, 30};
 constexpr double kProgressRightInset = 60;
 // The feature list's height is its text's plus this; the pane adds the rest of kFixedHeight around it.
 constexpr double kFeaturePadding = 10;

@@ -19,6 +19,8 @@ class AboutMouseView final : public SVBaseView, public ui::DraggingDestination {
 public:
     // The title, version rows and update buttons around the feature text.
     static constexpr double kFixedHeight = 234;
+    // The two update buttons under the feature text.
+    static constexpr ui::Size kButtonSize{100, 30};
     // Which transfer this pane started: none, the mouse's or the receiver's.
     enum UpdateKind : std::int64_t { kNone = 0, kMouse = 1, kReceiver = 2 };
 

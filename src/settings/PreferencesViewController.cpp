@@ -33,12 +33,9 @@ constexpr double kRowLeft = 34;
 constexpr double kRowGap = 64;
 constexpr double kRowHeight = 24;
 constexpr double kControlLeft = 27;
-constexpr double kRadioPitch = 100;
-constexpr ui::Size kRadioSize{80, 24};
 constexpr ui::Size kSliderSize{230, 30};
 constexpr double kSmallHeight = 17;
 constexpr double kSmallFont = 12;
-constexpr double kButtonFont = 14;
 constexpr double kColorRowTop = 47;
 constexpr double kSwatchSide = 24;
 

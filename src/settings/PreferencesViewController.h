@@ -18,6 +18,11 @@ class PreferencesViewController : public SVBaseViewController {
 public:
     static constexpr ui::Size kPageSize{920, 720};
     static constexpr double kTopInset = 50;
+    // The radio buttons of the mode and handedness rows: their size, the distance from one to the next and
+    // the font of their titles.
+    static constexpr ui::Size kRadioSize{80, 24};
+    static constexpr double kRadioPitch = 100;
+    static constexpr double kButtonFont = 14;
     static constexpr int kModeCount = 4;
     static constexpr int kColorCount = 8;
     // The pitch of the colour swatches, which also moves the current-colour marker.

@@ -29,10 +29,8 @@ constexpr ui::Color kBand = svkit::rgb(241, 244, 248);
 constexpr ui::Color kButton = svkit::rgb(12, 165, 192);
 constexpr double kBandTop = 20;
 constexpr double kBandHeight = 58;
-constexpr double kEdge = 36;
 constexpr double kStatusWidth = 470;
 constexpr double kStatusHeight = 22;
-constexpr ui::Size kButtonSize{85, 31};
 constexpr double kSectionFont = 20;
 constexpr double kSectionHeight = 27;
 
@@ -118,7 +116,7 @@ void SmartDetectionViewController::configUI() {
     });
     detectionBtn_ = addBandButton(*statusLabel_, kEdge);
     detectionBtn_->setAction([this](ui::Control&) { detectionBtnClicked(); });
-    repairBtn_ = addBandButton(*detectionBtn_, 29);
+    repairBtn_ = addBandButton(*detectionBtn_, kButtonGap);
     repairBtn_->setAction([this](ui::Control&) { repairBtnClicked(); });
 
     functionLabel1_ = svsetting::makeLabel(kSectionFont);

@@ -16,6 +16,11 @@ class SmartDetectionViewController : public SVBaseViewController {
 public:
     static constexpr ui::Size kPageSize{920, 720};
     static constexpr double kTopInset = 50;
+    // The margin of the page's content, and of the band's status line and buttons; the buttons' size and
+    // the gap between them.
+    static constexpr double kEdge = 36;
+    static constexpr ui::Size kButtonSize{85, 31};
+    static constexpr double kButtonGap = 29;
     static constexpr const char* kAllClearText = "当前设备和环境一切正常,请放心使用,如有问题请联系客服";
     static constexpr const char* kFaultText = "当前设备和环境异常,如有问题请联系客服";
     // Repeated repairs within this interval fold into the throttle's rule.

@@ -35,7 +35,6 @@ constexpr ui::Size kContentSize{1000, 720};
 constexpr const char* kTitle = "AI";
 constexpr double kTopStrip = 1;
 constexpr double kBottomBarHeight = 60;
-constexpr ui::Size kTabSize{120, 32};
 
 // Responses of these types are files the page offers, fetched by our own download instead of shown.
 constexpr std::array<const char*, 6> kDownloadTypes = {

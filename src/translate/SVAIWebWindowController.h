@@ -29,6 +29,8 @@ public:
     static constexpr const char* kUserAgent =
         "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
         "Version/14.1 Safari/605.1.15";
+    // The writing and presentation tabs at the window's top left.
+    static constexpr ui::Size kTabSize{120, 32};
 
     SVAIWebWindowController() = default;
     ~SVAIWebWindowController() override;

@@ -137,7 +137,7 @@ TEST_F(MinePageTest, ALanguageChangeWhileSignedInShowsDateAndTimeUntilTheNextFet
     changeLanguage(2);
     EXPECT_EQ(header().nameLabel().stringValue(), "Please sign in");
     EXPECT_EQ(header().moneyLabel().stringValue(), "Expires:2026-01-01-00-00-00");
-    EXPECT_EQ(header().locationLabel().stringValue(), "位置");
+    EXPECT_EQ(header().locationLabel().stringValue(), "Location");
     EXPECT_EQ(header().rechargeBtn().title(), "Top up");
     EXPECT_EQ(page->contentView().tipLabel(1).stringValue(), "My device");
     EXPECT_TRUE(signedInHeader());

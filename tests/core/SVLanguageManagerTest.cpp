@@ -188,8 +188,16 @@ TEST(SVLanguageManager, NameListsFollowTheUILanguage) {
         std::uint64_t uiIndex;
         Names names;
     };
-    // Vietnamese (4) and past the table (30, counted as Malay) have no names in the built-in entries.
-    const Case cases[] = {{0, chinese}, {1, traditional}, {2, english}, {4, chinese}, {30, chinese}};
+    // Vietnamese (4), German (7) and past the table (30, counted as Malay) have no names in the built-in
+    // entries: their UI tables name the languages.
+    const Names vietnamese = {"Tiếng Trung (Giản thể)", "Tiếng Hàn",        "Tiếng Trung (Phồn thể)",
+                              "Tiếng Tứ Xuyên",         "Tiếng Quảng Đông", "Tiếng Anh (Mỹ)"};
+    const Names german = {"Chinesisch (vereinfacht)", "Koreanisch",   "Chinesisch (traditionell)",
+                          "Sichuan-Dialekt",          "Kantonesisch", "Englisch (USA)"};
+    const Names malay = {"Cina (Ringkas)", "Korea",    "Cina (Tradisional)",
+                         "Dialek Sichuan", "Kantonis", "Inggeris (Amerika Syarikat)"};
+    const Case cases[] = {{0, chinese},    {1, traditional}, {2, english},
+                          {4, vietnamese}, {7, german},      {30, malay}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.uiIndex);
         platform::TestContext context;
@@ -203,6 +211,34 @@ TEST(SVLanguageManager, NameListsFollowTheUILanguage) {
         EXPECT_TRUE(m.readToLanguageFromNameList().empty());
         EXPECT_TRUE(m.readScreenshotsFromNameList().empty());
     }
+}
+
+TEST(SVLanguageManager, EveryUILanguageNamesTheBuiltInLanguagesInItsOwnWords) {
+    platform::TestContext context;
+    auto& m = languages();
+    m.setUiLanguageIndex(0);
+    const auto chinese = m.readAudioLanguageNameList();
+    for (std::uint64_t index = 1; index < SVLanguageManager::kUILanguageCount; ++index) {
+        SCOPED_TRACE(SVLanguageManager::uiLanguages()[index].folder);
+        m.setUiLanguageIndex(index);
+        const auto names = m.readAudioLanguageNameList();
+        ASSERT_EQ(names.size(), chinese.size());
+        for (std::size_t at = 0; at < names.size(); ++at) {
+            EXPECT_FALSE(names[at].empty());
+            EXPECT_NE(names[at], chinese[at]);
+        }
+    }
+}
+
+TEST(SVLanguageManager, AnEntryLackingTheLanguagesNameFallsBackToItsChineseNameThroughTheTable) {
+    platform::TestContext context;
+    auto& m = languages();
+    m.setUiLanguageIndex(7);
+    m.setAudioLanguageArr(ordered_json::parse(R"([{"code": "DE_DE", "name": "德语", "nameDe_de": "Deutsch"},
+                                          {"code": "KO_KR", "name": "韩语"},
+                                          {"code": "XX", "name": "火星语"},
+                                          {"code": "YY"}])"));
+    EXPECT_EQ(m.readAudioLanguageNameList(), (Names{"Deutsch", "Koreanisch", "火星语", ""}));
 }
 
 TEST(SVLanguageManager, OcrSourcesAreHeldOnly) {

@@ -3,6 +3,8 @@
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/TextLayout.h"
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -139,9 +141,20 @@ Size Button::intrinsicContentSize() const {
     return {content.width + 2 * padding, content.height + (bordered_ ? 8 : 0)};
 }
 
+// A picture larger than the button is scaled down, keeping its proportions, until it fits the bounds, as
+// AppKit's buttons scale theirs; a smaller one keeps its size.
+Size Button::shownImageSize() const {
+    if (!image_) return {};
+    const Size natural = image_->size();
+    const Rect b = bounds();
+    if (natural.width <= 0 || natural.height <= 0) return natural;
+    const double scale = std::min({1.0, b.width() / natural.width, b.height() / natural.height});
+    return {natural.width * scale, natural.height * scale};
+}
+
 void Button::arrange(Rect& imageRect, Rect& titleRect) const {
     const Rect b = bounds();
-    const Size image = image_ ? image_->size() : Size{};
+    const Size image = shownImageSize();
     const Size title = TextLayout::lineSize(attributedTitle_.string(), font());
     auto centred = [&](Size s, double dx, double dy) {
         return Rect{b.midX() - s.width / 2 + dx, b.midY() - s.height / 2 + dy, s.width, s.height};

@@ -86,6 +86,8 @@ public:
 
 private:
     bool isInside(const Event& event) const;
+    // The image's size as drawn: its own, or scaled down proportionally to fit the bounds.
+    Size shownImageSize() const;
     // Where the image and the title go in the bounds, by the image position.
     void arrange(Rect& imageRect, Rect& titleRect) const;
 

@@ -103,5 +103,28 @@ TEST_F(ButtonTest, DrawsTheImageAndTheTitleSideBySide) {
     EXPECT_EQ(ui.imageName(*button), "Icon");
 }
 
+TEST_F(ButtonTest, AnImageLargerThanTheButtonIsScaledDownProportionally) {
+    struct Case {
+        Size image;
+        Size drawn;
+    };
+    // The button is 80 by 30.
+    const Case cases[] = {{{16, 16}, {16, 16}},
+                          {{48, 48}, {30, 30}},
+                          {{120, 30}, {80, 20}},
+                          {{40, 60}, {20, 30}},
+                          {{80, 30}, {80, 30}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.image.width) + "x" +
+                     ::testing::PrintToString(c.image.height));
+        button->setImage(Image("Icon", c.image));
+        ui.settle();
+        auto images = ui.render(*w).operations(headless::RecordingGraphicsContext::Kind::Image);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_DOUBLE_EQ(images[0].area.size.width, c.drawn.width);
+        EXPECT_DOUBLE_EQ(images[0].area.size.height, c.drawn.height);
+    }
+}
+
 } // namespace
 } // namespace ui::testing

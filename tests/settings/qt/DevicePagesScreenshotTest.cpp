@@ -1,5 +1,7 @@
 // Pictures of the device pages for a person to look at: the lighting page in breathing mode, the
-// diagnostics page with the server line in error, and the software page's about pane at 42 %.
+// diagnostics page with the server line in error, and the software page's about pane at 42 %; the
+// lighting and diagnostics pages also in Japanese, German and Arabic.
+#include "core/SVLanguageManager.h"
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
@@ -13,7 +15,9 @@
 #include "shell/SoftwareManagerViewController.h"
 
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 namespace ui::qt::testing {
 namespace {
@@ -62,17 +66,45 @@ protected:
     }
 };
 
-TEST_F(DevicePagesScreenshot, TheLightingPageInBreathingMode) {
+void setBreathingLights() {
     auto& item = SVUserInfoData::sharedInstance().mouseInfoItem();
     item.setMouseType(72);
     item.setLightingEffectsMode(2);
     item.setLightingEffectsSpeed(3);
     item.setLightingEffectsBrightness(60);
     item.setLightingEffectsColor(4);
+}
+
+TEST_F(DevicePagesScreenshot, TheLightingPageInBreathingMode) {
+    setBreathingLights();
     auto page = std::make_shared<PreferencesViewController>();
     shoot(*page, PreferencesViewController::kPageSize, "lighting-page-breathing.png", [] { return true; });
     EXPECT_TRUE(page->sliderSpeed()->isEnabled());
 }
+
+// The grabs are named after the table's folder.
+class DevicePagesInLanguage : public DevicePagesScreenshot,
+                              public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(DevicePagesInLanguage, TheLightingAndDiagnosticsPages) {
+    const auto& languages = SVLanguageManager::uiLanguages();
+    const auto chosen = std::find_if(languages.begin(), languages.end(),
+                                     [](const auto& language) { return language.folder == GetParam(); });
+    ASSERT_NE(chosen, languages.end());
+    SVLanguageManager::sharedInstance().setUiLanguageIndex(chosen - languages.begin());
+    setBreathingLights();
+    auto lighting = std::make_shared<PreferencesViewController>();
+    shoot(*lighting, PreferencesViewController::kPageSize, (GetParam() + "-lighting.png").c_str(),
+          [] { return true; });
+    context.setService<platform::HttpTransport>(std::make_unique<FailingServer>(*loop));
+    SVUserInfoData::sharedInstance().setMouseIsConnect(true);
+    auto diagnostics = std::make_shared<SmartDetectionViewController>();
+    shoot(*diagnostics, SmartDetectionViewController::kPageSize, (GetParam() + "-diagnostics.png").c_str(),
+          [&] { return diagnostics->lineImageView3()->image()->name() == "5_line3_error_icon"; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DevicePagesInLanguage, ::testing::Values("ja", "de", "ar"),
+                         [](const auto& info) { return info.param; });
 
 TEST_F(DevicePagesScreenshot, TheDiagnosticsPageWithTheServerLineInError) {
     context.setService<platform::HttpTransport>(std::make_unique<FailingServer>(*loop));

@@ -10,11 +10,15 @@
 #include "core/SVLanguageManager.h"
 #include "platform/ui/qt/QtFixture.h"
 #include "platform/ui/qt/QtTextMeasurer.h"
+#include "settings/AboutMouseView.h"
 #include "settings/InputSettingView.h"
+#include "settings/PreferencesViewController.h"
 #include "settings/SVSettingStyle.h"
+#include "settings/SmartDetectionViewController.h"
 #include "shell/widgets/SVPopUpButton.h"
 #include "shell/widgets/SVTabItem.h"
 #include "support/ShippedStrings.h"
+#include "translate/SVAIWebWindowController.h"
 
 #include <string>
 #include <vector>
@@ -31,6 +35,9 @@ constexpr double kRowGap = 8;
 constexpr double kSidebarWidth = 200;
 constexpr double kCommandKindMenuWidth = 172, kCommandButtonWidth = 85, kCommandButtonFont = 13;
 constexpr double kPopUpArrow = 24;
+// A button's own font when the page sets none, and the gap it keeps between its picture and its title.
+constexpr double kButtonFont = 13;
+constexpr double kImageTitleGap = 4;
 
 // One kind of fixed control: where it shows, the keys of the texts it can show, its font and the width
 // its text may take (the control's width less its insets, pictures and padding).
@@ -52,6 +59,8 @@ std::vector<std::string> dropDownKeys() {
     std::vector<std::string> keys{"自动检测", "百度", "谷歌", "雅虎"};
     for (const auto& language : SVLanguageManager::translatorLanguages())
         keys.emplace_back(language.nameKey);
+    for (const auto& entry : SVLanguageManager::builtInLanguageEntries())
+        keys.push_back(entry.at("name").get<std::string>());
     return keys;
 }
 
@@ -91,6 +100,26 @@ const std::vector<FixedControl>& fixedControls() {
          {"电量:", "固件版本:", "设备序列号:"},
          Font::systemFont(MineContentView::kRowFont),
          MineContentView::kValueLeft - MineContentView::kLeft - kRowGap / 2},
+        // The status line grows with its text and pushes the two buttons after it, which must stay on the
+        // page.
+        {"diagnostics status line",
+         {SmartDetectionViewController::kAllClearText, SmartDetectionViewController::kFaultText},
+         Font::systemFont(svsetting::kRowFont),
+         SmartDetectionViewController::kPageSize.width - 3 * SmartDetectionViewController::kEdge -
+             2 * SmartDetectionViewController::kButtonSize.width - SmartDetectionViewController::kButtonGap},
+        {"diagnostics button",
+         {"一键检测", "重置驱动"},
+         Font::systemFont(kButtonFont),
+         buttonRoom(SmartDetectionViewController::kButtonSize.width)},
+        // The update buttons round only their corners, so at mid-height their fill runs to the frame.
+        {"update button",
+         {"升级设备固件", "升级接收器固件", "取消升级"},
+         Font::systemFont(kButtonFont),
+         AboutMouseView::kButtonSize.width},
+        {"assistant window tab",
+         {"AI智能写作", "PPT"},
+         Font::systemFont(kButtonFont),
+         buttonRoom(SVAIWebWindowController::kTabSize.width)},
         {"shortcut row",
          {"语音打字快捷键", "语音翻译快捷键", "语音搜索快捷键"},
          Font::systemFont(svsetting::kRowFont),
@@ -115,6 +144,13 @@ const std::vector<TitledRows>& titledRows() {
         {"问题检测", {"检测麦克风"}, svsetting::kSwitchLeft},
     };
     return panels;
+}
+
+// The radio rows of the lighting page, their titles in the order the row shows them.
+const std::vector<std::vector<std::string>>& radioRows() {
+    static const std::vector<std::vector<std::string>> rows{{"关闭", "常亮", "呼吸", "跑马灯"},
+                                                            {"左手", "右手"}};
+    return rows;
 }
 
 class TextFit : public QtTest {
@@ -153,6 +189,27 @@ TEST_F(TextFit, SettingsRowsEndBeforeTheControlBesideTheirTitle) {
             for (const auto& key : panel.rowKeys)
                 EXPECT_LE(width(table->at(key), row), room)
                     << panel.titleKey << " / " << key << " = " << table->at(key);
+        }
+    }
+}
+
+// A radio's picture (scaled down to the button's height) and title stand centred on the button and may
+// spread past its frame; two radios side by side keep a gap between the first one's title and the second
+// one's picture.
+TEST_F(TextFit, LightingRadiosLeaveRoomBetweenEachOther) {
+    const auto font = Font::systemFont(PreferencesViewController::kButtonFont);
+    const double picture = PreferencesViewController::kRadioSize.height + kImageTitleGap;
+    for (const auto& language : SVLanguageManager::uiLanguages()) {
+        SCOPED_TRACE(language.folder);
+        const auto table = shippedTable(language.folder);
+        ASSERT_TRUE(table);
+        for (const auto& row : radioRows()) {
+            for (std::size_t at = 0; at + 1 < row.size(); ++at) {
+                const auto& left = table->at(row[at]);
+                const auto& right = table->at(row[at + 1]);
+                const double halves = (picture + width(left, font)) / 2 + (picture + width(right, font)) / 2;
+                EXPECT_LE(halves + kRowGap, PreferencesViewController::kRadioPitch) << left << " | " << right;
+            }
         }
     }
 }
