@@ -1,7 +1,7 @@
 // Draws the main window's pictures into the folder given as the first argument: the twelve sidebar icons
-// (grey, and white for the selected entry on teal), the two logos, the low-battery picture and the search
-// button shown at selected text; and the app's icon for the desktop's menus at 48, 128 and 256 pixels into
-// the folder given as the second.
+// (grey, and white for the selected entry on teal), the two logos, the low-battery picture, the search
+// button shown at selected text and the permission window's tick; and the app's icon for the desktop's
+// menus at 48, 128 and 256 pixels into the folder given as the second.
 // Built and run by scripts/draw-shell-pictures.
 #include "PictureDrawing.h"
 
@@ -129,15 +129,30 @@ void lowBattery(QPainter& p) {
     p.drawRect(QRectF(4, 5, 5, 8));
 }
 
-// A white magnifier on a teal disc, 20 pt across.
-void searchButton(QPainter& p) {
+// The teal disc, 20 pt across, under the white marks of the round buttons; the pen is left white.
+void tealDisc(QPainter& p, double penWidth) {
     p.setPen(Qt::NoPen);
     p.setBrush(kTeal);
     p.drawEllipse(QRectF(0.5, 0.5, 19, 19));
     p.setBrush(Qt::NoBrush);
-    p.setPen(stroke(Qt::white, 1.8));
+    p.setPen(stroke(Qt::white, penWidth));
+}
+
+// A white magnifier on a teal disc.
+void searchButton(QPainter& p) {
+    tealDisc(p, 1.8);
     p.drawEllipse(QRectF(5, 5, 7.5, 7.5));
     p.drawLine(QPointF(11.5, 11.5), QPointF(15, 15));
+}
+
+// The permission window's granted mark: a white tick on a teal disc.
+void grantedTick(QPainter& p) {
+    tealDisc(p, 2);
+    QPainterPath tick;
+    tick.moveTo(5.5, 10.5);
+    tick.lineTo(8.5, 13.5);
+    tick.lineTo(14.5, 6.5);
+    p.drawPath(tick);
 }
 
 } // namespace
@@ -170,5 +185,6 @@ int main(int argc, char** argv) {
             emblem(p);
         });
     save(folder, "sousuo", {20, 20}, searchButton);
+    save(folder, "xuanzhong", {20, 20}, grantedTick);
     return 0;
 }

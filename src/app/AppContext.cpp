@@ -1,5 +1,6 @@
 #include "app/AppContext.h"
 
+#include "device/usb/HIDDevice.h"
 #include "platform/accessibility/atspi/AtspiAccessibility.h"
 #include "platform/audio/mpg123/Mpg123Decoder.h"
 #include "platform/audio/pulse/PulseAudioCapture.h"
@@ -29,6 +30,7 @@
 #include "platform/input/x11/X11KeyPoster.h"
 #include "platform/input/x11/X11PointerLocation.h"
 #include "platform/pasteboard/x11/X11PrimarySelectionCapture.h"
+#include "platform/permission/linux/LinuxPermissionProbe.h"
 #include "platform/power/linux/LogindPowerManagement.h"
 #include "platform/speech/espeak/EspeakSpeechSynthesizer.h"
 #include "platform/system/linux/PosixSpawner.h"
@@ -84,6 +86,11 @@ AppContext::AppContext(const std::string& desktopId)
     setService<platform::Accessibility>(std::make_unique<platform::AtspiAccessibility>());
     ui::qt::QtBackend::install(*this, desktopId);
     installDesktopInput();
+    // The permission window asks the same X display the input backends use, and about the receivers the
+    // device link looks for.
+    auto* x = hasService<platform::X11Connection>() ? &service<platform::X11Connection>() : nullptr;
+    setService<platform::PermissionProbe>(
+        std::make_unique<platform::LinuxPermissionProbe>(x, HIDDevice::registerDevice()));
     install();
 }
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -17,16 +18,29 @@ namespace fs = std::filesystem;
 
 const fs::path kSources = fs::path(SORVANE_RESOURCES_DIR) / ".." / "src";
 
+// The text of the C++ string literal whose body starts at `start`, its escapes (\" \\ \n \t) read as
+// the compiler reads them; nothing when the literal does not end.
+std::optional<std::string> literalAt(const std::string& code, std::size_t start) {
+    static const std::map<char, char> kEscapes{
+        {'"', '"'}, {'\\', '\\'}, {'n', '\n'}, {'t', '\t'}, {'\'', '\''}};
+    std::string text;
+    for (auto at = start; at < code.size(); ++at) {
+        if (code[at] == '"') return text;
+        if (code[at] == '\\' && at + 1 < code.size() && kEscapes.count(code[at + 1]))
+            text += kEscapes.at(code[++at]);
+        else
+            text += code[at];
+    }
+    return std::nullopt;
+}
+
 // The literal first arguments of the lookup in one source text: the UI text lookup of the core services
 // and the string tables' own, which the layers below them use.
 std::set<std::string> lookedUp(const std::string& code) {
     std::set<std::string> keys;
     for (const std::string call : {"hnlAppLocalizedString(\"", "localized(\""}) {
-        for (auto at = code.find(call); at != std::string::npos; at = code.find(call, at + 1)) {
-            const auto start = at + call.size();
-            const auto end = code.find('"', start);
-            if (end != std::string::npos) keys.insert(code.substr(start, end - start));
-        }
+        for (auto at = code.find(call); at != std::string::npos; at = code.find(call, at + 1))
+            if (auto key = literalAt(code, at + call.size())) keys.insert(*key);
     }
     return keys;
 }
@@ -52,6 +66,9 @@ TEST(UITextKeys, CollectorFindsLiteralsHandedToTheLookup) {
     EXPECT_EQ(lookedUp("a(HNLLocalizedString::hnlAppLocalizedString(\"简体\")); hnlAppLocalizedString(key);"
                        " hnlAppLocalizedString(\"DPI\") tables.localized(\"秒\")"),
               (std::set<std::string>{"DPI", "简体", "秒"}));
+    // Escaped quotation marks and backslashes belong to the key; an unended literal gives none.
+    EXPECT_EQ(lookedUp(R"(hnlAppLocalizedString("需要\"辅助\"鼠标\\键盘") localized("open)"),
+              (std::set<std::string>{"需要\"辅助\"鼠标\\键盘"}));
 }
 
 TEST(UITextKeys, EveryKeyOfTheCodeIsInEveryTable) {

@@ -11,11 +11,18 @@ namespace test {
 
 pid_t startDbusMock(const std::string& busAddress, const char* templateName, const char* serviceName,
                     sdbus::IConnection& connection, std::string& error) {
+    return startDbusMockOf({"--template", templateName}, "DBUS_SYSTEM_BUS_ADDRESS=" + busAddress, serviceName,
+                           connection, error);
+}
+
+pid_t startDbusMockOf(const std::vector<std::string>& arguments, const std::string& busVariable,
+                      const char* serviceName, sdbus::IConnection& connection, std::string& error) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const pid_t pid = spawnProgram({"/usr/bin/python3", "-m", "dbusmock", "--template", templateName},
-                                   {"DBUS_SYSTEM_BUS_ADDRESS=" + busAddress}, &actions);
+    std::vector<std::string> command{"/usr/bin/python3", "-m", "dbusmock"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    const pid_t pid = spawnProgram(command, {busVariable}, &actions);
     posix_spawn_file_actions_destroy(&actions);
     if (pid <= 0) {
         error = "cannot start python3 -m dbusmock";

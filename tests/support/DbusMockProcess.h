@@ -14,6 +14,10 @@ namespace test {
 // pid, or -1 with `error` saying why.
 pid_t startDbusMock(const std::string& busAddress, const char* templateName, const char* serviceName,
                     sdbus::IConnection& connection, std::string& error);
+// The same for any mock dbusmock makes from `arguments` (a template, or a name, path and interface), on the
+// bus that `busVariable` ("DBUS_SESSION_BUS_ADDRESS=...") names to it.
+pid_t startDbusMockOf(const std::vector<std::string>& arguments, const std::string& busVariable,
+                      const char* serviceName, sdbus::IConnection& connection, std::string& error);
 
 // The argument lists of every call of `method` that the mock's object logged, oldest first.
 std::vector<std::vector<sdbus::Variant>> mockCalls(sdbus::IProxy& object, const std::string& method);

@@ -3,10 +3,14 @@
 #include "platform/foundation/AtomicFile.h"
 #include "platform/foundation/Context.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/GIFCodec.h"
+#include "platform/ui/JPEGCodec.h"
 #include "platform/ui/PNGCodec.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 
 namespace ui {
@@ -19,6 +23,18 @@ struct DecodedImages {
     std::map<std::string, Image> byPath;
 };
 
+Image still(std::string name, std::optional<Bitmap> bitmap) {
+    if (!bitmap) return {std::move(name), {}};
+    const Size size{double(bitmap->width()), double(bitmap->height())};
+    return {std::move(name), size, std::make_shared<const Bitmap>(std::move(*bitmap))};
+}
+
+bool startsWith(std::span<const std::uint8_t> data, std::string_view signature) {
+    return data.size() >= signature.size() &&
+           std::equal(signature.begin(), signature.end(), data.begin(),
+                      [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
+}
+
 Image decodeNamed(const std::string& name, const std::string& path) {
     // Pages ask for names the resources may not hold; only a file that is there and unreadable is news.
     struct stat st {};
@@ -29,13 +45,35 @@ Image decodeNamed(const std::string& name, const std::string& path) {
         platform::Log::write("ui: cannot read image " + path);
         return {name, {}};
     }
-    auto bitmap = PNGCodec::decode({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()}, path);
-    if (!bitmap) return {name, {}};
-    const Size size{double(bitmap->width()), double(bitmap->height())};
-    return {name, size, std::make_shared<const Bitmap>(std::move(*bitmap))};
+    return still(name,
+                 PNGCodec::decode({reinterpret_cast<const std::uint8_t*>(data.data()), data.size()}, path));
 }
 
+const std::vector<ImageFrame> kNoFrames;
+
 } // namespace
+
+const std::vector<ImageFrame>& Image::frames() const {
+    return frames_ ? *frames_ : kNoFrames;
+}
+
+Image Image::animated(Size size, std::vector<ImageFrame> frames) {
+    Image image({}, size, frames.front().bitmap);
+    image.frames_ = std::make_shared<const std::vector<ImageFrame>>(std::move(frames));
+    return image;
+}
+
+Image Image::withData(std::span<const std::uint8_t> data, std::string_view source) {
+    if (startsWith(data, "GIF87a") || startsWith(data, "GIF89a")) {
+        auto frames = GIFCodec::decode(data, source);
+        if (!frames) return {};
+        return animated(frames->size, std::move(frames->frames));
+    }
+    if (startsWith(data, "\x89PNG")) return still({}, PNGCodec::decode(data, source));
+    if (startsWith(data, "\xFF\xD8")) return still({}, JPEGCodec::decode(data, source));
+    platform::Log::write("ui: " + std::string(source) + " is no GIF, PNG or JPEG picture");
+    return {};
+}
 
 Image Image::named(const std::string& name) {
     if (name.empty()) return {};
