@@ -59,6 +59,17 @@ TEST(KeyFunctionPage, GroupsStackThirtyApartLeavingThePictureItsSpace) {
     EXPECT_EQ(second.popUpBtn()->itemsArr(), (std::vector<std::string>{"复制", "打开文件"}));
     EXPECT_EQ(second.popUpBtn()->selectIndex(), 1);
     EXPECT_DOUBLE_EQ(bed.keyPage->contentView()->frame().height(), 720 - 50) << "at least the visible height";
+    // The auxiliary group's title follows the UI language.
+    bed.changeUiLanguage(2);
+    EXPECT_EQ(groups[2]->titleLabel()->stringValue(), "Auxiliary Settings");
+    EXPECT_EQ(bed.keyPage->enterAIBtn()->title(), "Enter AI Creation");
+}
+
+TEST(KeyFunctionPage, AnUnreadableStoredLayoutStartsEmpty) {
+    PageBed bed;
+    bed.context.defaults.setString("kMouseSettingArrKey", "[{\"key\":");
+    auto page = std::make_shared<MouseSettingViewController>();
+    EXPECT_TRUE(page->mouseSettingArr()->empty());
 }
 
 TEST(KeyFunctionPage, AnUntitledPressTypeGivesTheWholeRowToItsDropDown) {
