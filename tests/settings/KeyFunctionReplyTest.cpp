@@ -149,6 +149,11 @@ TEST(ModelInfoReply, EachDeviceReplaysItsOwnReplyWhenTheServerFails) {
     bed.waitForReplies(2);
     EXPECT_TRUE(bed.context.defaults.hasKey("7_A"));
     EXPECT_TRUE(bed.context.defaults.hasKey("7_B"));
+    // A success whose data is no object keeps the copy worth replaying.
+    bed.answer("not an object");
+    bed.keyPage->getCustomerKey();
+    bed.waitForReplies(3);
+    EXPECT_NE(bed.context.defaults.stringForKey("7_B"), "\"not an object\"");
     bed.fail();
     for (const std::string sn : {"A", "B", "A"}) {
         bed.item().setSn(sn);
