@@ -3,13 +3,13 @@
 // report, crash or hang; a report too short for its handler is dropped with a log line.
 // The link keeps its state from one report to the next, as it does in the app; scripts/fuzz runs it with
 // the flags that needs.
+#include "SilentTransport.h"
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "device/usb/HIDDevice.h"
 #include "device/usb/SVHidCommandManager.h"
 #include "platform/foundation/Log.h"
 #include "platform/hid/FakeHIDManager.h"
-#include "platform/http/HttpTransport.h"
 #include "platform/ui/headless/UiDriver.h"
 #include "support/TestContext.h"
 #include "voice/SVAudioMonitorService.h"
@@ -33,18 +33,13 @@ constexpr Receiver kReceivers[] = {
 // A fresh interface now and then, so the reports written to it do not pile up.
 constexpr int kInputsPerInterface = 2000;
 
-// The speech chip's last reply asks for a token; the request goes nowhere and is never answered.
-class SilentTransport : public platform::HttpTransport {
-public:
-    void send(platform::HttpRequest, std::function<void(platform::HttpResponse)>) override {}
-};
-
 struct Bench {
     platform::TestContext context;
     // The pointer effects a key report starts open overlay windows, as they do in the app.
     ui::headless::UiDriver desktop;
     platform::FakeHIDManager& hid = context.setService<platform::HIDManager>(
         std::make_unique<platform::FakeHIDManager>(context.runLoop()));
+    // The speech chip's last reply asks for a token.
     platform::HttpTransport& http =
         context.setService<platform::HttpTransport>(std::make_unique<SilentTransport>());
     std::shared_ptr<platform::FakeHIDInterface> plugged;

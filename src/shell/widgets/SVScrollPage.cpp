@@ -2,7 +2,7 @@
 
 #include "platform/ui/ConstraintMaker.h"
 
-SVScrollPage makeScrollPage(ui::View& page, double topInset, bool verticalScroller) {
+SVScrollPage makeScrollPage(ui::View& page, double topInset, bool verticalScroller, double sideInset) {
     SVScrollPage made{std::make_shared<ui::ScrollView>(), std::make_shared<ui::View>()};
     auto& scroll = *made.scrollView;
     scroll.setScrollerStyle(ui::Scroller::Style::Overlay);
@@ -13,8 +13,8 @@ SVScrollPage makeScrollPage(ui::View& page, double topInset, bool verticalScroll
     scroll.setDocumentView(made.contentView);
     page.addSubview(made.scrollView);
     scroll.make([&](ui::ConstraintMaker& m) {
-        m.left().equalTo(page);
-        m.right().equalTo(page);
+        m.left().equalTo(page.leftAnchor()).offset(sideInset);
+        m.right().equalTo(page.rightAnchor()).offset(-sideInset);
         m.bottom().equalTo(page);
         m.top().equalTo(page.topAnchor()).offset(topInset);
     });

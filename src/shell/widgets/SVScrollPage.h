@@ -11,5 +11,6 @@ struct SVScrollPage {
     std::shared_ptr<ui::View> contentView;
 };
 
-// Adds the area to `page` and lays the page out at once, so the area has its size.
-SVScrollPage makeScrollPage(ui::View& page, double topInset, bool verticalScroller);
+// Adds the area to `page`, `sideInset` inside its left and right edges, and lays the page out at once, so
+// the area has its size.
+SVScrollPage makeScrollPage(ui::View& page, double topInset, bool verticalScroller, double sideInset = 0);
