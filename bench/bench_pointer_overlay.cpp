@@ -2,7 +2,8 @@
 // shape rebuilt and the 1920 x 1080 overlay repainted with QPainter by the Qt backend where the hole was
 // and is now, as each pointer event does. Beside it, in the same run, QPainter filling a 1920 x 1080 ARGB
 // image, the least a full repaint costs; the ratio of the two medians says how many such fills a step takes.
-// Runs on Qt's offscreen platform.
+// Runs on Qt's offscreen platform unless QT_QPA_PLATFORM names another: with xcb and DISPLAY on a private
+// 1920 x 1080 Xvfb the step also pays for the window's shape at the X server, most of its cost there.
 #include "device/usb/HIDDevice.h"
 #include "platform/input/FakeEventMonitorPort.h"
 #include "platform/input/FakeGlobalHotKeys.h"

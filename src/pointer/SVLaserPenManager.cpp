@@ -1,5 +1,6 @@
 #include "pointer/SVLaserPenManager.h"
 
+#include "General/QZKit/QZFieldTraits.h"
 #include "core/HNLLocalizedString.h"
 #include "device/SVMouseCommandManager.h"
 #include "device/usb/HIDDevice.h"
@@ -97,7 +98,9 @@ SVLaserPenManager::SVLaserPenManager()
     // Not through the virtual: a double derived from the manager is not built yet.
     SVLaserPenManager::changeLaserPenStatus(true);
     warningTimeIndex_ = defaults().integerForKey("warningTimeIndexKey");
-    warningTime_ = static_cast<std::int64_t>(static_cast<float>(defaults().doubleForKey("warningTimeKey")));
+    // Kept as a float, the way it was always read; a stored length beyond the 64-bit range saturates.
+    warningTime_ =
+        QZSaturatingCast<std::int64_t>(static_cast<float>(defaults().doubleForKey("warningTimeKey")));
     vioceMode_ = 1;
     platform::ShortcutBinder::sharedBinder().registerDefaultShortcuts(
         {{"EscShortcutKey", platform::Shortcut{platform::mackey::Escape, 0}.toJson()}});

@@ -66,6 +66,8 @@ public:
     void quitBlackScreen();
     // Starts the countdown on the current overlay; `block` runs when it has reached 0 and stays set.
     void showCountDownWarningCallBack(std::function<void()> block);
+    // What runs each time a countdown reaches 0, without starting one.
+    void setCountDownBlock(std::function<void()> block) { countDownBlock_ = std::move(block); }
     // Stops the countdown; the overlay goes only while it is the blank screen.
     virtual void hideCountDownWarning();
     // Counts down from the chosen length, showing the full time at once.
