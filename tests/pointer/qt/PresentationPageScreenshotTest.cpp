@@ -1,15 +1,10 @@
 // A picture of the presentation settings page for a person to look at, with the spotlight previewed: the
 // slide darkened outside a hole a third of the spotlight wide, and the darkness and size rows under it.
-#include "platform/ui/Application.h"
-#include "platform/ui/Window.h"
 #include "platform/ui/qt/QtFixture.h"
-#include "platform/ui/qt/QtWindow.h"
 #include "pointer/LaserPenSettingViewController.h"
 #include "pointer/SVLaserPenManager.h"
 #include "support/ReceiverAt.h"
-
-#include <QWindow>
-#include <filesystem>
+#include "support/qt/TestOutput.h"
 
 namespace ui::qt::testing {
 namespace {
@@ -28,24 +23,11 @@ TEST_P(LaserPenSettingScreenshot, TheSpotlightPreview) {
     pen.setLaserPenZoomInSwitch(false);
     auto page = std::make_shared<LaserPenSettingViewController>();
     const Size size = LaserPenSettingViewController::kPageSize;
-    auto w = std::make_shared<Window>(Rect{{0, 0}, size}, Window::Titled);
-    w->contentView()->setWantsLayer(true);
-    w->contentView()->layer().setBackgroundColor(Color::white());
-    page->view()->setFrame({{0, 0}, size});
-    w->contentView()->addSubview(page->view());
-    w->makeKeyAndOrderFront();
-    Application::shared().activateIgnoringOtherApps(true);
-    QtWindow* native = windows->nativeWindow(*w);
-    ASSERT_NE(native, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return native->isVisible() && native->windowHandle()->isExposed(); }));
-    QImage shot;
-    ASSERT_TRUE(pumpUntil([&] {
-        shot = native->grab().toImage();
-        return !shot.isNull();
-    }));
-    const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(shot.save(QString::fromStdString((folder / "laser-pen-spotlight-preview.png").string())));
+    const ShownView shown = showOnWhite(page->view(), size);
+    ASSERT_NE(shown.native, nullptr);
+    const QImage shot = grabOf(*shown.native);
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_TRUE(saveToTestOutput(shot, "laser-pen-spotlight-preview.png"));
 
     // The preview's middle shows the slide; the sky outside the 120-point hole is darkened.
     const double scale = shot.width() / size.width;
@@ -55,7 +37,7 @@ TEST_P(LaserPenSettingScreenshot, TheSpotlightPreview) {
     EXPECT_GT(middle.lightness(), 150) << middle.name().toStdString();
     EXPECT_LT(corner.lightness(), 90) << corner.name().toStdString();
     EXPECT_LT(beside.lightness(), 90) << beside.name().toStdString();
-    w->orderOut();
+    shown.window->orderOut();
 }
 
 INSTANTIATE_TEST_SUITE_P(Bare, LaserPenSettingScreenshot, ::testing::Values(false));

@@ -6,17 +6,13 @@
 #include "core/SVUserInfoData.h"
 #include "device/DeviceNotifications.h"
 #include "platform/http/HttpTransport.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Window.h"
 #include "platform/ui/qt/QtFixture.h"
-#include "platform/ui/qt/QtWindow.h"
 #include "settings/PreferencesViewController.h"
 #include "settings/SmartDetectionViewController.h"
 #include "shell/SoftwareManagerViewController.h"
+#include "support/qt/TestOutput.h"
 
-#include <QWindow>
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 namespace ui::qt::testing {
@@ -43,26 +39,13 @@ class DevicePagesScreenshot : public QtTest {
 protected:
     // Shows the page's view in a white window and saves the picture once `ready` holds of it.
     void shoot(ui::ViewController& page, Size size, const char* file, const std::function<bool()>& ready) {
-        auto w = std::make_shared<Window>(Rect{{0, 0}, size}, Window::Titled);
-        w->contentView()->setWantsLayer(true);
-        w->contentView()->layer().setBackgroundColor(Color::white());
-        page.view()->setFrame({{0, 0}, size});
-        w->contentView()->addSubview(page.view());
-        w->makeKeyAndOrderFront();
-        Application::shared().activateIgnoringOtherApps(true);
-        QtWindow* native = windows->nativeWindow(*w);
-        ASSERT_NE(native, nullptr);
-        ASSERT_TRUE(pumpUntil([&] { return native->isVisible() && native->windowHandle()->isExposed(); }));
+        const ShownView shown = showOnWhite(page.view(), size);
+        ASSERT_NE(shown.native, nullptr);
         ASSERT_TRUE(pumpUntil(ready));
-        QImage shot;
-        ASSERT_TRUE(pumpUntil([&] {
-            shot = native->grab().toImage();
-            return !shot.isNull();
-        }));
-        const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(shot.save(QString::fromStdString((folder / file).string())));
-        w->orderOut();
+        const QImage shot = grabOf(*shown.native);
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(saveToTestOutput(shot, file));
+        shown.window->orderOut();
     }
 };
 

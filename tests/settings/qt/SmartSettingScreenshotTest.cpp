@@ -2,14 +2,10 @@
 #include "core/SVMouseInfoItem.h"
 #include "core/SVUserInfoData.h"
 #include "platform/input/x11/X11KeyChordNames.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Window.h"
 #include "platform/ui/qt/QtFixture.h"
-#include "platform/ui/qt/QtWindow.h"
 #include "settings/SmartSettingViewController.h"
+#include "support/qt/TestOutput.h"
 
-#include <QWindow>
-#include <filesystem>
 #include <tuple>
 
 namespace ui::qt::testing {
@@ -44,17 +40,9 @@ TEST_F(SmartSettingScreenshot, ShowsTheShortcutAreaAndTheChosenLanguages) {
     context.defaults.setObject("WordShortcutKey", {{"keyCode", 38}, {"modifierFlags", 0x40000 | 0x80000}});
 
     const Size size = SmartSettingViewController::kPageSize;
-    auto w = std::make_shared<Window>(Rect{{0, 0}, size}, Window::Titled);
-    w->contentView()->setWantsLayer(true);
-    w->contentView()->layer().setBackgroundColor(Color::white());
     auto page = std::make_shared<SmartSettingViewController>();
-    page->view()->setFrame({{0, 0}, size});
-    w->contentView()->addSubview(page->view());
-    w->makeKeyAndOrderFront();
-    Application::shared().activateIgnoringOtherApps(true);
-    QtWindow* native = windows->nativeWindow(*w);
-    ASSERT_NE(native, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return native->isVisible() && native->windowHandle()->isExposed(); }));
+    const ShownView shown = showOnWhite(page->view(), size);
+    ASSERT_NE(shown.native, nullptr);
     ASSERT_DOUBLE_EQ(page->inputView()->viewHeight(), 483);
     EXPECT_EQ(page->inputView()->shortcutsView1().displayText(), "Ctrl+Alt+J");
 
@@ -67,12 +55,10 @@ TEST_F(SmartSettingScreenshot, ShowsTheShortcutAreaAndTheChosenLanguages) {
     };
     QImage shot;
     const bool drawn = pumpUntil([&] {
-        shot = native->grab().toImage();
+        shot = shown.native->grab().toImage();
         return !shot.isNull() && tealish(shot.pixelColor(centre(on)));
     });
-    const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(shot.save(QString::fromStdString((folder / "voice-and-translation-page.png").string())));
+    EXPECT_TRUE(saveToTestOutput(shot, "voice-and-translation-page.png"));
     ASSERT_TRUE(drawn) << shot.pixelColor(centre(on)).name().toStdString();
     EXPECT_FALSE(tealish(shot.pixelColor(centre(page->inputView()->punctuationBtn()))));
 }

@@ -3,14 +3,20 @@
 // context with the Qt run loop and the Qt backend installed. Without Xvfb the tests skip.
 #pragma once
 
+#include "platform/ui/Application.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/qt/QtBackend.h"
 #include "platform/ui/qt/QtRunLoop.h"
+#include "platform/ui/qt/QtWindow.h"
 #include "platform/ui/qt/QtWindowServer.h"
 #include "support/TestContext.h"
 #include "support/XvfbServer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QWindow>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -65,6 +71,39 @@ protected:
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         }
         return true;
+    }
+
+    // A view shown for its picture: filling a white titled window of `size`, key and front with the
+    // application active. `native` is null, with a failure, when Qt never shows and exposes it.
+    struct ShownView {
+        std::shared_ptr<Window> window;
+        QtWindow* native = nullptr;
+    };
+    ShownView showOnWhite(const std::shared_ptr<View>& view, Size size) {
+        ShownView shown{std::make_shared<Window>(Rect{{0, 0}, size}, Window::Titled)};
+        shown.window->contentView()->setWantsLayer(true);
+        shown.window->contentView()->layer().setBackgroundColor(Color::white());
+        view->setFrame({{0, 0}, size});
+        shown.window->contentView()->addSubview(view);
+        shown.window->makeKeyAndOrderFront();
+        Application::shared().activateIgnoringOtherApps(true);
+        QtWindow* native = windows->nativeWindow(*shown.window);
+        EXPECT_NE(native, nullptr);
+        if (native && pumpUntil([&] { return native->isVisible() && native->windowHandle()->isExposed(); }))
+            shown.native = native;
+        else
+            ADD_FAILURE() << "the window was never shown and exposed";
+        return shown;
+    }
+
+    // The window's picture once Qt can grab one (null after the wait when it cannot).
+    static QImage grabOf(QtWindow& native) {
+        QImage shot;
+        pumpUntil([&] {
+            shot = native.grab().toImage();
+            return !shot.isNull();
+        });
+        return shot;
     }
 
     platform::TestContext context;
