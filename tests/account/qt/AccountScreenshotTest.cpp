@@ -14,8 +14,7 @@
 #include "platform/ui/qt/QtFixture.h"
 #include "platform/ui/qt/QtWindow.h"
 #include "support/LocalHttpServer.h"
-
-#include <filesystem>
+#include "support/qt/TestOutput.h"
 
 namespace ui::qt::testing {
 namespace {
@@ -49,11 +48,7 @@ protected:
         pumpUntil([] { return false; }, 0.3);
         return native->grab().toImage();
     }
-    void save(const QImage& shot, const std::string& name) {
-        const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(shot.save(QString::fromStdString((folder / name).string())));
-    }
+    void save(const QImage& shot, const std::string& name) { EXPECT_TRUE(saveToTestOutput(shot, name)); }
     std::shared_ptr<Window> window;
 };
 

@@ -4,11 +4,11 @@
 #include "platform/ui/qt/QtFixture.h"
 #include "platform/ui/qt/QtWindow.h"
 #include "shell/widgets/SVKitColors.h"
+#include "support/qt/TestOutput.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-#include <filesystem>
 
 namespace ui::qt::testing {
 namespace {
@@ -58,9 +58,7 @@ TEST_F(PersonCenterScreenshot, TheRechargePanelShowsTheThirdPackMarkedTeal) {
         return tealish(shot.pixelColor(p)) || tealish(shot.pixelColor(p + QPoint(0, 1)));
     });
 
-    const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(shot.save(QString::fromStdString((folder / "person-centre-recharge.png").string())));
+    EXPECT_TRUE(saveToTestOutput(shot, "person-centre-recharge.png"));
     EXPECT_TRUE(marked) << shot.pixelColor(border()).name().toStdString();
 }
 

@@ -9,13 +9,13 @@
 #include "platform/ui/qt/QtFixture.h"
 #include "platform/ui/qt/QtWindow.h"
 #include "settings/MouseSettingViewController.h"
+#include "support/qt/TestOutput.h"
 #include "translate/SVAIWindowTool.h"
 
 #include <QBuffer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWindow>
-#include <filesystem>
 
 namespace ui::qt::testing {
 namespace {
@@ -137,18 +137,13 @@ TEST_F(KeyFunctionScreenshot, FourKeysTheAuxiliaryGroupAndThePicture) {
     EXPECT_EQ(page->groupViews().size(), 5u);
     EXPECT_FALSE(page->enterAIBtn()->isHidden());
     EXPECT_FALSE(page->rgbBtn()->isHidden());
-    const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(folder);
     // The list is taller than the page: its top, then its end with the auxiliary group.
     for (const char* file : {"key-function-page.png", "key-function-page-end.png"}) {
         // The backend repaints what changed on its next turn of the loop.
         pumpUntil([] { return false; }, 0.3);
-        QImage shot;
-        ASSERT_TRUE(pumpUntil([&] {
-            shot = native->grab().toImage();
-            return !shot.isNull();
-        }));
-        EXPECT_TRUE(shot.save(QString::fromStdString((folder / file).string())));
+        const QImage shot = grabOf(*native);
+        ASSERT_FALSE(shot.isNull());
+        EXPECT_TRUE(saveToTestOutput(shot, file));
         page->scrollView()->scrollToBottom();
     }
     w->orderOut();

@@ -10,11 +10,11 @@
 #include "shell/SVAuthorityManagementWindowController.h"
 #include "shell/widgets/SVButton.h"
 #include "shell/widgets/SVLabel.h"
+#include "support/qt/TestOutput.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-#include <filesystem>
 
 namespace ui::qt::testing {
 namespace {
@@ -58,11 +58,9 @@ TEST_P(PermissionWindowQt, PaintsTheRowsAndTheirButtons) {
     EXPECT_TRUE(near(shot.pixelColor(otherRow), 240, 240, 240))
         << shot.pixelColor(otherRow).name().toStdString();
 
-    const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(folder);
     const std::string name =
         "permission-window-" + std::string(SVLanguageManager::uiLanguages()[GetParam()].folder);
-    EXPECT_TRUE(shot.save(QString::fromStdString((folder / (name + ".png")).string())));
+    EXPECT_TRUE(saveToTestOutput(shot, name + ".png"));
 }
 
 // The tip, the row texts and the buttons' titles fit their fixed widths in every language, measured with

@@ -8,6 +8,7 @@
 #include "platform/ui/qt/X11Desktop.h"
 #include "shell/SVPopupWindow.h"
 #include "shell/SVPopupWindowTool.h"
+#include "support/qt/TestOutput.h"
 #include "voice/SVAudioMonitorService.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QScreen>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
-#include <filesystem>
 
 namespace ui::qt::testing {
 namespace {
@@ -78,9 +78,7 @@ TEST_F(PopupQt, FloatsOverAnotherWindowKeepingItsFocusPaintsItsPanelsAndRestsWhi
     EXPECT_TRUE(near(shot.pixelColor(icon), 0, 175, 204)) << shot.pixelColor(icon).name().toStdString();
     EXPECT_TRUE(native->animationFrameScheduled());
 
-    const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(shot.save(QString::fromStdString((folder / "voice-popup.png").string())));
+    EXPECT_TRUE(saveToTestOutput(shot, "voice-popup.png"));
 
     tool.dismissSpeechView();
     ASSERT_TRUE(pumpUntil([&] { return !native->isVisible(); }));

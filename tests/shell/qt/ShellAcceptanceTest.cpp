@@ -25,12 +25,12 @@
 #include "support/DeviceSimulator.h"
 #include "support/ShippedStrings.h"
 #include "support/TrayHost.h"
+#include "support/qt/TestOutput.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <X11/extensions/XTest.h>
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -115,9 +115,7 @@ protected:
         return native->grab().toImage();
     }
     void save(const QImage& shot, const std::string& name) {
-        const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(shot.save(QString::fromStdString((folder / (name + ".png")).string())));
+        EXPECT_TRUE(saveToTestOutput(shot, name + ".png"));
     }
     // Shows the entry's page, grabs the window once it shows the teal band at the entry's row, and
     // checks the logo and the entry titles are drawn.

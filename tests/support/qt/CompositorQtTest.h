@@ -8,6 +8,7 @@
 #include "platform/ui/qt/QtWindow.h"
 #include "platform/ui/qt/X11Desktop.h"
 #include "support/findProgram.h"
+#include "support/qt/TestOutput.h"
 #include "support/spawnProgram.h"
 
 #include <QColor>
@@ -17,7 +18,6 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 namespace ui::qt::testing {
@@ -59,10 +59,7 @@ protected:
     // What the first screen shows, as the root window holds it.
     static QImage grab() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
     void save(const QImage& shot, const std::string& file) const {
-        const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-        std::filesystem::create_directories(folder);
-        const std::string suffix = GetParam() ? "-composited.png" : "-bare.png";
-        EXPECT_TRUE(shot.save(QString::fromStdString((folder / (file + suffix)).string())));
+        EXPECT_TRUE(saveToTestOutput(shot, file + (GetParam() ? "-composited.png" : "-bare.png")));
     }
     // The window's native widget once it is mapped and exposed; null, after a failure, when it never is.
     QtWindow* shown(const Window& window) {

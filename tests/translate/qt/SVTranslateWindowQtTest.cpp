@@ -3,12 +3,12 @@
 #include "platform/ui/qt/QtFixture.h"
 #include "platform/ui/qt/QtWindow.h"
 #include "shell/SVPopupWindowTool.h"
+#include "support/qt/TestOutput.h"
 #include "translate/SVTranslateWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-#include <filesystem>
 
 namespace ui::qt::testing {
 namespace {
@@ -40,9 +40,7 @@ TEST_F(TranslateWindowQt, PaintsTheTealHeaderAboveTheSourceAndTheResult) {
     })) << shot.pixelColor(header).name().toStdString()
         << " " << shot.pixelColor(pane).name().toStdString();
 
-    const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(shot.save(QString::fromStdString((folder / "translate-window.png").string())));
+    EXPECT_TRUE(saveToTestOutput(shot, "translate-window.png"));
 }
 
 } // namespace

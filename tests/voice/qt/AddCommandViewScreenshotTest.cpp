@@ -3,12 +3,12 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/qt/QtFixture.h"
 #include "platform/ui/qt/QtWindow.h"
+#include "support/qt/TestOutput.h"
 #include "voice/AddCommandView.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-#include <filesystem>
 
 namespace ui::qt::testing {
 namespace {
@@ -52,9 +52,7 @@ TEST_F(CommandEditorPicture, ShowsTheWhitePanelOverTheDimmedPageWithTheTealButto
     EXPECT_TRUE(near(shot.pixelColor(636, 230), 153, 153, 153))
         << shot.pixelColor(636, 230).name().toStdString();
 
-    const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(shot.save(QString::fromStdString((folder / "command-editor.png").string())));
+    EXPECT_TRUE(saveToTestOutput(shot, "command-editor.png"));
 }
 
 } // namespace

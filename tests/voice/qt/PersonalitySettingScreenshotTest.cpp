@@ -4,13 +4,13 @@
 #include "platform/ui/Window.h"
 #include "platform/ui/qt/QtFixture.h"
 #include "platform/ui/qt/QtWindow.h"
+#include "support/qt/TestOutput.h"
 #include "voice/PersonalitySettingViewController.h"
 #include "voice/SVCommandViewModel.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
-#include <filesystem>
 
 namespace ui::qt::testing {
 namespace {
@@ -74,9 +74,7 @@ TEST_F(VoiceCommandPagePicture, ShowsTheChineseTabTipsAndAlternatingStripes) {
     EXPECT_TRUE(near(shot.pixelColor(8, firstRowMiddle + 4 * 52), 241, 244, 248))
         << shot.pixelColor(8, firstRowMiddle + 4 * 52).name().toStdString();
 
-    const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(shot.save(QString::fromStdString((folder / "voice-command-page.png").string())));
+    EXPECT_TRUE(saveToTestOutput(shot, "voice-command-page.png"));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/qt/QtMenuServer.h"
+#include "support/qt/TestOutput.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
-#include <filesystem>
 
 namespace ui::qt::testing {
 namespace {
@@ -96,9 +96,7 @@ TEST_F(QtWindowTest, ScreenshotShowsTheCardTheButtonTheChineseLabelAndTheField) 
         return near(shot.pixelColor(85, 95), 0, 175, 204);
     })) << "card centre shows "
         << shot.pixelColor(85, 95).name().toStdString();
-    const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(shot.save(QString::fromStdString((folder / "qt-window.png").string())));
+    EXPECT_TRUE(saveToTestOutput(shot, "qt-window.png"));
 
     // The label's glyphs: dark pixels inside its band (window y 105..131 is 69..95 from the top).
     int ink = 0;

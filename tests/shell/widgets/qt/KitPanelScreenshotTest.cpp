@@ -11,12 +11,12 @@
 #include "shell/widgets/SVSliderCell.h"
 #include "shell/widgets/SVTextField.h"
 #include "shell/widgets/YHProgressView.h"
+#include "support/qt/TestOutput.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
-#include <filesystem>
 
 namespace ui::qt::testing {
 namespace {
@@ -104,9 +104,7 @@ TEST_F(KitPanel, TheRingTheSliderFillAndTheButtonShowTealAndTheEditorLiesOverThe
     EXPECT_TRUE(teal(shot.pixelColor(200, 142)));
     EXPECT_FALSE(teal(shot.pixelColor(340, 142)));
 
-    const std::filesystem::path folder = SORVANE_TEST_OUTPUT_DIR;
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(shot.save(QString::fromStdString((folder / "kit-panel.png").string())));
+    EXPECT_TRUE(saveToTestOutput(shot, "kit-panel.png"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/OpenPanel.h"
 #include "shell/AppDelegate.h"
 #include "support/LogCapture.h"
+#include "support/qt/TestOutput.h"
 #include "translate/SVAIWebWindowController.h"
 #include "translate/SVAIWindowTool.h"
 #include "translate/SVWKWebView.h"
@@ -15,7 +16,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScreen>
-#include <filesystem>
 
 namespace ui::qt::testing {
 namespace {
@@ -167,8 +167,7 @@ TEST_F(QtWebEngineTest, APageFunctionPostsItsTextBackUnchangedUnderTheConfigured
     const QImage shot = QGuiApplication::primaryScreen()
                             ->grabWindow(0, native->x(), native->y(), native->width(), native->height())
                             .toImage();
-    std::filesystem::create_directories(SORVANE_TEST_OUTPUT_DIR);
-    shot.save(QString::fromUtf8(SORVANE_TEST_OUTPUT_DIR "/web-view-round-trip.png"));
+    EXPECT_TRUE(saveToTestOutput(shot, "web-view-round-trip.png"));
 }
 
 TEST_F(QtWebEngineTest, UnconfiguredNamesHaveNoHandlerAndTheBridgeDropsThem) {
