@@ -177,12 +177,14 @@ TEST_F(X11EventMonitors, EventsAimedAtOurWindowsReachTheLocalHalfOnly) {
 TEST_F(X11EventMonitors, MotionIsAskedForOnlyWhileADragMonitorsButtonIsHeld) {
     X11EventMonitorPort port(*backend);
     std::vector<InputEvent> buttons;
-    ASSERT_NE(port.addGlobalMonitor(eventMaskFor(EventType::LeftMouseDragged), [](const InputEvent&) {}), 0u);
-    ASSERT_NE(port.addGlobalMonitor(eventMaskFor(EventType::LeftMouseDown) |
-                                        eventMaskFor(EventType::LeftMouseUp) |
-                                        eventMaskFor(EventType::RightMouseDown),
-                                    [&](const InputEvent& e) { buttons.push_back(e); }),
-              0u);
+    const auto dragging =
+        port.addGlobalMonitor(eventMaskFor(EventType::LeftMouseDragged), [](const InputEvent&) {});
+    ASSERT_NE(dragging, 0u);
+    const auto pressing =
+        port.addGlobalMonitor(eventMaskFor(EventType::LeftMouseDown) | eventMaskFor(EventType::LeftMouseUp) |
+                                  eventMaskFor(EventType::RightMouseDown),
+                              [&](const InputEvent& e) { buttons.push_back(e); });
+    ASSERT_NE(pressing, 0u);
     EXPECT_FALSE(motionSelected());
     fakeButton(3, true);
     ASSERT_TRUE(seen(buttons, 1));
@@ -193,6 +195,18 @@ TEST_F(X11EventMonitors, MotionIsAskedForOnlyWhileADragMonitorsButtonIsHeld) {
     EXPECT_TRUE(motionSelected());
     fakeButton(1, false);
     ASSERT_TRUE(seen(buttons, 3));
+    EXPECT_FALSE(motionSelected());
+    // What is let go while no monitor listens is not left held for the next one: the button held when the
+    // last monitor goes, released unheard, no longer asks for motion once a drag monitor comes again.
+    fakeButton(1, true);
+    ASSERT_TRUE(seen(buttons, 4));
+    EXPECT_TRUE(motionSelected());
+    port.removeMonitor(dragging);
+    port.removeMonitor(pressing);
+    // The round trip makes sure the server stopped sending before the button goes up.
+    EXPECT_FALSE(motionSelected());
+    fakeButton(1, false);
+    ASSERT_NE(port.addGlobalMonitor(eventMaskFor(EventType::LeftMouseDragged), [](const InputEvent&) {}), 0u);
     EXPECT_FALSE(motionSelected());
     // A monitor of plain moves wants motion all the time.
     ASSERT_NE(port.addGlobalMonitor(eventMaskFor(EventType::MouseMoved), [](const InputEvent&) {}), 0u);
