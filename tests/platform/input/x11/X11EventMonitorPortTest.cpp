@@ -17,7 +17,14 @@ protected:
     bool seen(const std::vector<InputEvent>& events, std::size_t count) {
         return context.loop.pumpUntil([&] { return events.size() >= count; });
     }
+    // Waits until the server has taken what the backend asked (the monitors' event selection): input
+    // faked by the other connection could otherwise be taken in first and never reach the monitors.
+    void synced() {
+        XSync(backend->display(), False);
+        backend->flush();
+    }
     void fakeButton(unsigned button, bool press) {
+        synced();
         XTestFakeButtonEvent(client->display(), button, press ? True : False, CurrentTime);
         client->flush();
     }
@@ -35,6 +42,8 @@ protected:
             selected = selected ||
                        (masks[i].mask_len > XI_RawMotion / 8 && XIMaskIsSet(masks[i].mask, XI_RawMotion));
         XFree(masks);
+        // The round trip may have read events in; they are handed out on the loop's next turn.
+        backend->flush();
         return selected;
     }
 };
@@ -73,6 +82,7 @@ TEST_F(X11EventMonitors, KeysOfOtherApplicationsArriveInMacTerms) {
     X11EventMonitorPort port(*backend);
     std::vector<InputEvent> events;
     ASSERT_NE(port.addGlobalMonitor(kKeys, [&](const InputEvent& e) { events.push_back(e); }), 0u);
+    synced();
     X11KeyPoster keys(*client);
     keys.post(mackey::V, true, macflag::Command);
     keys.post(mackey::V, false, 0);
@@ -119,6 +129,7 @@ TEST_F(X11EventMonitors, ARemovedMonitorHearsNothingMore) {
     std::vector<InputEvent> removed, kept;
     const auto token = port.addGlobalMonitor(kKeys, [&](const InputEvent& e) { removed.push_back(e); });
     ASSERT_NE(port.addGlobalMonitor(kKeys, [&](const InputEvent& e) { kept.push_back(e); }), 0u);
+    synced();
     port.removeMonitor(token);
     X11KeyPoster keys(*client);
     keys.post(mackey::Escape, true, 0);
