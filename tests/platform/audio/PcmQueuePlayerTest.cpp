@@ -34,8 +34,13 @@ protected:
 };
 
 TEST_F(PcmQueuePlayerTest, PlaysTheBuffersInOrderOnOneStreamAndSaysWhenAllIsHeard) {
+    // Held inside the first buffer, so the second is queued before the first is heard whatever the
+    // worker's pace.
+    output.holdAt(400);
     player.enqueue(tone(1, 1000));
     player.enqueue(tone(2, 500));
+    ASSERT_TRUE(context.loop.pumpUntil([&] { return output.isHolding(); }, kWait));
+    output.release();
     ASSERT_TRUE(context.loop.pumpUntil([&] { return idles == 1; }, kWait));
     std::vector<std::int16_t> expected(1000, 1);
     expected.insert(expected.end(), 500, 2);
