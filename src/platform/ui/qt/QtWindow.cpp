@@ -11,6 +11,7 @@
 #include "platform/ui/qt/QtScreenGrab.h"
 #include "platform/ui/qt/QtWebViewHost.h"
 #include "platform/ui/qt/QtWindowServer.h"
+#include "platform/ui/qt/ShapeBands.h"
 #include "platform/ui/qt/X11Desktop.h"
 
 #include <QBitmap>
@@ -21,11 +22,14 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QWheelEvent>
-#include <QtGui/qguiapplication_platform.h>
+#include <QWindow>
 #include <cmath>
 
 namespace ui::qt {
 namespace {
+
+// The rows one band of a shape over a backdrop takes in where its edge curves.
+constexpr int kBackdropShapeRows = 4;
 
 // Seconds a desktop takes to repaint what an unmapped window uncovered: a frame or two of its programs.
 constexpr double kUncoveredRepaint = 0.1;
@@ -102,6 +106,8 @@ void QtWindow::sync() {
     if (!appliedFlags_ || flags != *appliedFlags_) {
         setWindowFlags(flags);
         appliedFlags_ = flags;
+        // Qt may make the native window anew, which takes input everywhere again.
+        inputShape_.reset();
     }
     setWindowTitle(QString::fromStdString(model->title()));
     const Rect content = server_.coordinates().toQt(model->contentRectForFrameRect(model->frame()));
@@ -127,8 +133,7 @@ void QtWindow::sync() {
         }
         show();
         if (model->collectionBehavior() & Window::CollectionBehavior::MoveToActiveSpace) {
-            auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-            X11Desktop::showOnAllDesktops(x11 ? x11->display() : nullptr, winId());
+            X11Desktop::showOnAllDesktops(QtWindowServer::x11Display(), winId());
         }
     }
     if (!model->isVisible() && isVisible() && !pressHeld_) {
@@ -180,20 +185,40 @@ bool QtWindow::wantsBackdrop(const Window& model) const {
     return model.paintsBackdrop() && translucent_ && !server_.compositing();
 }
 
+QRegion QtWindow::shapeRegion(const Window& model, const Path& shape) const {
+    // The model's y runs up from the bottom; the widget's down from the top.
+    const QTransform toWidget(1, 0, 0, -1, 0, height());
+    const QPainterPath path = toWidget.map(QtGraphicsContext::toQPath(shape, model.shapeRule()));
+    QRegion region;
+    // One polygon a closed figure: even-odd toggles where figures overlap, non-zero joins them.
+    for (const QPolygonF& polygon : path.toSubpathPolygons()) {
+        const QRegion figure(polygon.toPolygon(), Qt::OddEvenFill);
+        region = model.shapeRule() == FillRule::EvenOdd ? region.xored(figure) : region.united(figure);
+    }
+    return region;
+}
+
 void QtWindow::applyShape(const Window& model) {
     if (const std::optional<Path>& shape = model.shape()) {
-        // The model's y runs up from the bottom; the widget's down from the top.
-        const QTransform toWidget(1, 0, 0, -1, 0, height());
-        const QPainterPath path = toWidget.map(QtGraphicsContext::toQPath(*shape, model.shapeRule()));
-        QRegion region;
-        // One polygon a closed figure: even-odd toggles where figures overlap, non-zero joins them.
-        for (const QPolygonF& polygon : path.toSubpathPolygons()) {
-            const QRegion figure(polygon.toPolygon(), Qt::OddEvenFill);
-            region = model.shapeRule() == FillRule::EvenOdd ? region.xored(figure) : region.united(figure);
+        QRegion region = shapeRegion(model, *shape);
+        if (model.paintsBackdrop() && translucent_ && server_.compositing()) {
+            // The compositor blends the painted pixels, which already show the screen wherever the shape
+            // leaves it: only where clicks go is told, which costs the server no clipping and no exposures.
+            if (shaped_) clearMask();
+            shaped_ = false;
+            setInputShape(region);
+            return;
         }
+        // Over a backdrop, pixels the shape keeps beyond a curved edge show what lay there as it was grabbed,
+        // the same as the live screen; a pixel row a band costs the X server most of a moving hole's step.
+        if (!backdrop_.isNull()) region = coarsenedToBands(region, kBackdropShapeRows);
+        clearInputShape();
         setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
         shaped_ = true;
-    } else if (translucent_ && !server_.compositing()) {
+        return;
+    }
+    clearInputShape();
+    if (translucent_ && !server_.compositing()) {
         // Without a compositor the clear parts would show black; the painted shape becomes the window's.
         setMask(QBitmap::fromImage(pixels_.createAlphaMask()));
         shaped_ = true;
@@ -201,6 +226,26 @@ void QtWindow::applyShape(const Window& model) {
         clearMask();
         shaped_ = false;
     }
+}
+
+void QtWindow::setInputShape(const QRegion& region) {
+    // A shape the server already has is not sent again.
+    if (inputShape_ == region) return;
+    // The server counts device pixels, Qt's scale factor times the widget's.
+    const qreal scale = windowHandle() ? windowHandle()->devicePixelRatio() : 1;
+    const QRegion device = QTransform::fromScale(scale, scale).map(region);
+    std::vector<X11Desktop::Frame> rects;
+    rects.reserve(static_cast<std::size_t>(device.rectCount()));
+    for (const QRect& r : device)
+        rects.push_back({r.x(), r.y(), r.width(), r.height()});
+    X11Desktop::setInputShape(QtWindowServer::x11Display(), winId(), rects);
+    inputShape_ = region;
+}
+
+void QtWindow::clearInputShape() {
+    if (!inputShape_) return;
+    X11Desktop::clearInputShape(QtWindowServer::x11Display(), winId());
+    inputShape_.reset();
 }
 
 void QtWindow::scheduleAnimationFrame(const Window& model) {

@@ -2,8 +2,9 @@
 // window flags, paints the model into its pixels through the renderer, turns Qt's mouse, wheel and key
 // input into model events, and hosts a native line edit over the focused text field so input methods
 // work. A window whose model gives a shape is cut to it in the X server, so clicks outside reach the
-// programs below; other translucent windows without a compositing manager get a shape mask from their
-// painted pixels, and those that ask for a backdrop are painted over the screen grabbed as they show.
+// programs below (under a compositor one that paints its own backdrop is cut for input only); other
+// translucent windows without a compositing manager get a shape mask from their painted pixels, and those
+// that ask for a backdrop are painted over the screen grabbed as they show.
 #pragma once
 
 #include "platform/runloop/Timer.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Rect.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -19,6 +21,7 @@ class QLineEdit;
 
 namespace ui {
 class FieldEditor;
+class Path;
 class Window;
 } // namespace ui
 
@@ -75,6 +78,11 @@ private:
     // The model's shape, or without one the painted pixels where no compositor blends them, becomes the
     // window's X shape.
     void applyShape(const Window& model);
+    // The model's shape in widget pixels.
+    QRegion shapeRegion(const Window& model, const Path& shape) const;
+    // Where the window takes clicks, while its look is left to the painted pixels; cleared, all of it.
+    void setInputShape(const QRegion& region);
+    void clearInputShape();
     bool wantsBackdrop(const Window& model) const;
     // The pixels of the widget covering a part of the model's window.
     QRect widgetRect(const Rect& part) const;
@@ -91,6 +99,8 @@ private:
     // What lay under the window as it was shown, for a window that asks for it while nothing composites.
     QImage backdrop_;
     bool shaped_ = false;
+    // The input shape last told to the X server; none while the window takes input everywhere.
+    std::optional<QRegion> inputShape_;
     QLineEdit* lineEdit_ = nullptr;
     bool applying_ = false;
     bool translucent_ = false;

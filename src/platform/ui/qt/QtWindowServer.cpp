@@ -76,10 +76,14 @@ DesktopCoordinates QtWindowServer::coordinates() {
     return DesktopCoordinates(std::move(screens));
 }
 
+_XDisplay* QtWindowServer::x11Display() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
+}
+
 bool QtWindowServer::compositing() const {
     if (!compositing_) {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        compositing_ = X11Desktop::hasCompositor(x11 ? x11->display() : nullptr);
+        compositing_ = X11Desktop::hasCompositor(x11Display());
     }
     return *compositing_;
 }
@@ -90,8 +94,7 @@ Point QtWindowServer::mouseLocation() const {
 }
 
 std::optional<Rect> QtWindowServer::focusedWindowFrame() const {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    const auto frame = X11Desktop::activeWindowFrame(x11 ? x11->display() : nullptr);
+    const auto frame = X11Desktop::activeWindowFrame(x11Display());
     if (!frame) return std::nullopt;
     return coordinates().toModel(
         Rect{double(frame->x), double(frame->y), double(frame->width), double(frame->height)});
@@ -191,8 +194,7 @@ void QtWindowServer::setCursor(Cursor cursor) {
 // without the extension.
 void QtWindowServer::setCursorHidden(bool hidden) {
     cursorHidden_ = hidden;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    X11Desktop::setCursorHidden(x11 ? x11->display() : nullptr, hidden);
+    X11Desktop::setCursorHidden(x11Display(), hidden);
     for (auto& w : windows_)
         w->setCursor(shapeOf(shownCursor()));
 }

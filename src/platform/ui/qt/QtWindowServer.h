@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+struct _XDisplay;
+
 namespace ui::qt {
 
 class QtWindow;
@@ -45,6 +47,8 @@ public:
     static DesktopCoordinates coordinates();
     // Asked of the desktop once.
     bool compositing() const;
+    // Qt's connection to the X server; none on another platform.
+    static _XDisplay* x11Display();
     // One of our windows left the screen; the seconds since the last did (large before any did).
     void windowDidHide();
     double secondsSinceHide() const;

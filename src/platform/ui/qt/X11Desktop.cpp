@@ -4,6 +4,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/extensions/Xfixes.h>
+#include <X11/extensions/shape.h>
 #include <string>
 
 namespace ui::qt {
@@ -15,6 +16,31 @@ void X11Desktop::setCursorHidden(_XDisplay* display, bool hidden) {
         XFixesHideCursor(display, DefaultRootWindow(display));
     else
         XFixesShowCursor(display, DefaultRootWindow(display));
+    XFlush(display);
+}
+
+namespace {
+bool hasShape(_XDisplay* display) {
+    int event = 0, error = 0;
+    return display && XShapeQueryExtension(display, &event, &error);
+}
+} // namespace
+
+void X11Desktop::setInputShape(_XDisplay* display, unsigned long window, const std::vector<Frame>& rects) {
+    if (!window || !hasShape(display)) return;
+    std::vector<XRectangle> xRects;
+    xRects.reserve(rects.size());
+    for (const Frame& r : rects)
+        xRects.push_back({static_cast<short>(r.x), static_cast<short>(r.y),
+                          static_cast<unsigned short>(r.width), static_cast<unsigned short>(r.height)});
+    XShapeCombineRectangles(display, window, ShapeInput, 0, 0, xRects.data(), static_cast<int>(xRects.size()),
+                            ShapeSet, Unsorted);
+    XFlush(display);
+}
+
+void X11Desktop::clearInputShape(_XDisplay* display, unsigned long window) {
+    if (!window || !hasShape(display)) return;
+    XShapeCombineMask(display, window, ShapeInput, 0, 0, None, ShapeSet);
     XFlush(display);
 }
 

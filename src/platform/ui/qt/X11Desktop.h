@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct _XDisplay;
 
@@ -26,6 +27,10 @@ public:
     static void showOnAllDesktops(_XDisplay* display, unsigned long window);
     // The window's _NET_WM_DESKTOP; none when it has none.
     static std::optional<std::uint32_t> desktopOf(_XDisplay* display, unsigned long window);
+    // Where the window takes pointer input: these rectangles (window coordinates) or, with none given,
+    // the whole window again. Its look stays as painted. Without a display or the extension it does nothing.
+    static void setInputShape(_XDisplay* display, unsigned long window, const std::vector<Frame>& rects);
+    static void clearInputShape(_XDisplay* display, unsigned long window);
     static std::optional<std::uint16_t> macKeyCode(std::uint32_t keySym);
     // Hides or shows the pointer over the whole desktop (XFixes on the root window); the server keeps
     // the request only as long as our connection lives. Without a display or the extension it does
