@@ -14,15 +14,14 @@
 #include "shell/widgets/OnlyIntegerValueFormatter.h"
 #include "shell/widgets/SVKitColors.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
 namespace {
 
-constexpr const char* kRadioOn = "6_radio_sel";
-constexpr const char* kRadioOff = "6_radio_nor";
+constexpr const char* kRadioOn = svsetting::kRadioOnImage;
+constexpr const char* kRadioOff = svsetting::kRadioOffImage;
 constexpr const char* kSwitchOn = svsetting::kSwitchOnImage;
 constexpr const char* kSwitchOff = svsetting::kSwitchOffImage;
 
@@ -151,15 +150,8 @@ bool shows(const ui::Button& button, const char* image) {
     return button.image() && button.image()->name() == image;
 }
 
-// The radio picture, scaled down proportionally to the radio's square: the pictures are drawn larger.
 ui::Image radioPicture(bool on) {
-    ui::Image image = ui::Image::named(on ? kRadioOn : kRadioOff);
-    const ui::Size s = image.size();
-    if (s.width > kRadioSide || s.height > kRadioSide) {
-        const double scale = kRadioSide / std::max(s.width, s.height);
-        image.setSize({s.width * scale, s.height * scale});
-    }
-    return image;
+    return ui::Image::named(on ? kRadioOn : kRadioOff);
 }
 
 ui::Image switchPicture(bool on) {

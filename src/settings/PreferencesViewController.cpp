@@ -22,8 +22,8 @@ constexpr ui::Color kSwatches[PreferencesViewController::kColorCount] = {
     svkit::rgb(255, 0, 0),   svkit::rgb(0, 255, 0),   svkit::rgb(0, 0, 255),     svkit::rgb(255, 255, 0),
     svkit::rgb(0, 255, 255), svkit::rgb(255, 0, 255), svkit::rgb(255, 255, 255), svkit::rgb(255, 255, 255)};
 constexpr const char* kColorfulImage = "7_colorful_icon";
-constexpr const char* kRadioOn = "6_radio_sel";
-constexpr const char* kRadioOff = "6_radio_nor";
+constexpr const char* kRadioOn = svsetting::kRadioOnImage;
+constexpr const char* kRadioOff = svsetting::kRadioOffImage;
 // The marquee mode is missing on this mouse type.
 constexpr std::uint64_t kNoMarqueeType = 56;
 constexpr std::int64_t kLeftHanded = 1;

@@ -30,6 +30,9 @@ constexpr ui::Size kSwitchSize{39, 29};
 constexpr ui::Size kPopUpSize{222, 34};
 constexpr const char* kSwitchOnImage = "2_switch_on_icon";
 constexpr const char* kSwitchOffImage = "2_switch_off_icon";
+// The radio pictures are drawn at twice a radio's 24 pt; the button shows them scaled to fit.
+constexpr const char* kRadioOnImage = "6_radio_sel";
+constexpr const char* kRadioOffImage = "6_radio_nor";
 
 // The text for `key` in the UI language.
 std::string text(const char* key);
